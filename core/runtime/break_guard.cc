@@ -1,0 +1,41 @@
+#include "core/runtime/break_guard.h"
+
+#include <signal.h>
+
+#include "core/runtime/ansi.h"
+#include "core/runtime/exit_codes.h"
+#include "core/runtime/reporter.h"
+#include "core/runtime/stop.h"
+
+namespace zorv {
+namespace {
+
+// A signal handler may only touch a flag of this type.
+volatile sig_atomic_t g_break_requested = 0;
+
+void OnBreakSignal(int) { g_break_requested = 1; }
+
+}  // namespace
+
+void InstallBreakHandlers() {
+  struct sigaction action {};
+  action.sa_handler = OnBreakSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a wait for input returns and sees the flag
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+}
+
+bool BreakRequested() { return g_break_requested != 0; }
+
+void SetBreakRequested(bool requested) { g_break_requested = requested ? 1 : 0; }
+
+void CheckBreak(Reporter& out) {
+  if (!BreakRequested()) return;
+  SetBreakRequested(false);
+  out.Line(AnsiLightRed() + std::string(kMarker) + " Interrupted: stopping between records...");
+  StopProgram(exit_code::kInterrupted);
+}
+
+}  // namespace zorv

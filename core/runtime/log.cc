@@ -1,0 +1,46 @@
+#include "core/runtime/log.h"
+
+#include "core/runtime/ansi.h"
+
+namespace zorv {
+
+Log::~Log() {
+  if (file_) std::fclose(file_);
+}
+
+void Log::Configure(bool log_is_open, bool ansi_in_log) {
+  log_is_open_ = log_is_open;
+  ansi_in_log_ = ansi_in_log;
+}
+
+void Log::Open(const std::string& file_name, bool fresh, std::string_view game_date,
+               std::string_view time) {
+  if (file_) std::fclose(file_);
+  file_ = std::fopen(file_name.c_str(), fresh ? "wb" : "ab");
+  if (!file_ && !fresh) file_ = std::fopen(file_name.c_str(), "wb");
+  if (!file_) return;
+  WriteLine(AnsiLightBlue() + DividerLine(), true);
+  WriteLine(AnsiYellow() + std::string(game_date) + AnsiGreen() + " - " + AnsiYellow() +
+                std::string(time),
+            true);
+  WriteLine(AnsiLightBlue() + DividerLine(), true);
+  log_is_open_ = true;
+}
+
+int Log::WriteLine(std::string_view text, bool new_line) {
+  if (!file_) return 103;  // file not open
+  const std::string line = ansi_in_log_ ? std::string(text) : StripAnsi(text);
+  bool ok = std::fwrite(line.data(), 1, line.size(), file_) == line.size();
+  if (new_line) ok = std::fwrite("\r\n", 1, 2, file_) == 2 && std::fflush(file_) == 0 && ok;
+  return ok ? 0 : 101;
+}
+
+void Log::Close() {
+  if (!log_is_open_) return;
+  WriteLine(AnsiLightBlue() + DividerLine() + AnsiLightGray(), true);
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  log_is_open_ = false;
+}
+
+}  // namespace zorv
