@@ -1,0 +1,132 @@
+#ifndef ZORV_CORE_HOSTDATA_HOST_FILES_H_
+#define ZORV_CORE_HOSTDATA_HOST_FILES_H_
+
+// The game's record files as one set: the data directory, the game configuration, the eight
+// record files, record reads and writes by number, messages and the daily journal. Every failure
+// is reported on the console in the game's two-line form and stops the program with the exit
+// code of the file; only the configuration's reader and writer return instead.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/hostdata/corp_record.h"
+#include "core/hostdata/game_config_record.h"
+#include "core/hostdata/message_record.h"
+#include "core/hostdata/planet_record.h"
+#include "core/hostdata/port_record.h"
+#include "core/hostdata/record_file.h"
+#include "core/hostdata/sector_record.h"
+#include "core/hostdata/ship_record.h"
+#include "core/hostdata/user_record.h"
+
+namespace zorv {
+
+class Clock;
+class Reporter;
+
+// The universe's sectors that the system handles: the warp table and the visited bits end here.
+inline constexpr uint16_t kMaxUniverseSectors = 5000;
+// The game keeps 50 corporations whatever the size of TWCORP.DAT.
+inline constexpr uint16_t kMaxCorporations = 50;
+
+class HostFiles {
+ public:
+  HostFiles(Reporter& out, const Clock& clock, std::string_view path_to_tw);
+  HostFiles(const HostFiles&) = delete;
+  HostFiles& operator=(const HostFiles&) = delete;
+
+  const std::string& data_dir() const { return data_dir_; }
+
+  // Reads TWCFIG.DAT and takes its record counts; a current day of 0 becomes the start day and
+  // the record is written back. A universe of more than 5000 sectors is refused before anything
+  // is written. False after a reported failure.
+  bool ReadGameConfig();
+  // Writes the configuration record back in place. True after a reported failure.
+  bool WriteGameConfig();
+  GameConfigRecord& config() { return config_; }
+  const GameConfigRecord& config() const { return config_; }
+
+  uint16_t max_sectors() const { return max_sectors_; }
+  uint16_t max_users() const { return max_users_; }
+  uint16_t max_ships() const { return max_ships_; }
+  uint16_t max_ports() const { return max_ports_; }
+  uint16_t max_planets() const { return max_planets_; }
+
+  void OpenGameFiles();
+  void CloseGameFiles();
+
+  void ReadUser(int32_t number, UserRecord& user);
+  void WriteUser(int32_t number, const UserRecord& user);
+  void ReadShip(int32_t number, ShipRecord& ship);
+  void WriteShip(int32_t number, const ShipRecord& ship);
+  void ReadPlanet(int32_t number, PlanetRecord& planet);
+  void WritePlanet(int32_t number, const PlanetRecord& planet);
+  void ReadPort(int32_t number, PortRecord& port);
+  void WritePort(int32_t number, const PortRecord& port);
+  void ReadSector(int32_t number, SectorRecord& sector);
+  void WriteSector(int32_t number, const SectorRecord& sector);
+  void ReadCorp(int32_t number, CorpRecord& corp);
+  void WriteCorp(int32_t number, const CorpRecord& corp);
+  void ReadMessage(int32_t number, MessageRecord& message);
+  void WriteMessage(int32_t number, const MessageRecord& message);
+
+  // The first free message record above the placeholder record 0, or 0 when there is none.
+  uint16_t FindEmptyMessage();
+  // Into the first free record, or appended at the end.
+  void PostMessage(const MessageRecord& message);
+  // Records in TWSMF.DAT; a file that cannot be measured stops the program with its error number.
+  uint16_t MessageCount();
+  // TWSMF.DAT positioned at its start again; false when that failed (the failure is taken).
+  bool ResetMessages();
+  // Appends a journal line, cut to 160 characters and stamped with the time and game date.
+  void WriteJournal(std::string_view line);
+
+  // Takes the result of the last file operation: false when it was 0; otherwise the two-line
+  // report with the context, and true.
+  bool CheckIO(std::string_view context);
+
+  // The time and the game's date that messages and journal lines are stamped with.
+  std::string TimeText() const;
+  std::string DateText() const;
+
+ private:
+  enum FileId { kUser, kShip, kMessage, kPlanet, kCorp, kPort, kSector, kJournal, kFileCount };
+
+  RecordFile& file(FileId id) { return files_[id]; }
+  std::string PathOf(FileId id) const;
+  // Records an operation's result unless an earlier failure is still untaken, in which case the
+  // operation is skipped, as the game's file layer does.
+  bool Skipping() const { return pending_io_ != 0; }
+  bool Failed() const { return pending_io_ != 0; }
+  std::string Where(FileId id, int32_t number) const;
+  [[noreturn]] void StopWithReport(FileId id, const std::string& context);
+  void Take(int result);
+  [[noreturn]] void StopWithNegativeRecord(std::string_view operation, int32_t number);
+  void OpenOne(FileId id);
+  void OpenMessages();
+  void OpenJournal();
+  void CloseOne(FileId id);
+  void ReadRecord(FileId id, std::string_view operation, int32_t number, uint8_t* record);
+  void WriteRecord(FileId id, std::string_view operation, int32_t number, const uint8_t* record);
+  [[noreturn]] void RuntimeErrorStop(int number);
+  void ReportTooManySectors();
+
+  Reporter& out_;
+  const Clock& clock_;
+  std::string path_to_tw_;
+  std::string data_dir_;
+  GameConfigRecord config_;
+  uint16_t max_sectors_ = 1000;
+  uint16_t max_users_ = 150;
+  uint16_t max_ships_ = 800;
+  uint16_t max_ports_ = 400;
+  uint16_t max_planets_ = 200;
+  int pending_io_ = 0;
+  std::array<RecordFile, kFileCount> files_;
+};
+
+}  // namespace zorv
+
+#endif  // ZORV_CORE_HOSTDATA_HOST_FILES_H_

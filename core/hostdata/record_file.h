@@ -1,0 +1,55 @@
+#ifndef ZORV_CORE_HOSTDATA_RECORD_FILE_H_
+#define ZORV_CORE_HOSTDATA_RECORD_FILE_H_
+
+// One game file of fixed-size records. Its records are held in memory from open to close and
+// kept identical to the file by every write, so that the many scans of a run cost no system
+// call. Every write is one positioned write of a whole record: on disk a record is always either
+// the old or the new version. Results are the DOS error numbers of io_error.h (0 for success).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zorv {
+
+class RecordFile {
+ public:
+  RecordFile(std::string name, std::size_t record_size)
+      : name_(std::move(name)), record_size_(record_size) {}
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  const std::string& name() const { return name_; }
+  std::size_t record_size() const { return record_size_; }
+  bool is_open() const { return fd_ >= 0; }
+  // The path of the last open or create, whether it succeeded or not.
+  const std::string& path() const { return path_; }
+
+  int Open(const std::string& path);    // an existing file, for reading and writing
+  int Create(const std::string& path);  // a new empty file, replacing an old one
+  int Close();
+
+  // Whole records in the file; a partial record at the end does not count.
+  int32_t RecordCount() const;
+  // Fails with "file not open" when the file is not open.
+  int CheckOpen() const;
+  // A record past the end fails with "disk read error", as on DOS.
+  int Read(int32_t number, uint8_t* record) const;
+  // A write past the end extends the file; a failed write leaves the file as it was.
+  int Write(int32_t number, const uint8_t* record);
+
+ private:
+  int Load();
+
+  std::string name_;
+  std::size_t record_size_;
+  int fd_ = -1;
+  std::string path_;
+  std::vector<uint8_t> content_;
+};
+
+}  // namespace zorv
+
+#endif  // ZORV_CORE_HOSTDATA_RECORD_FILE_H_

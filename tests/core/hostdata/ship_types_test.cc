@@ -1,0 +1,71 @@
+#include "core/hostdata/ship_types.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+TEST(ShipTypesTest, SpotChecksAgainstTheGame) {
+  const ShipType* interdictor = FindShipType(16);
+  ASSERT_NE(interdictor, nullptr);
+  EXPECT_EQ(interdictor->name, "Interdictor Cruisor");
+  EXPECT_EQ(interdictor->fighters, 100000);
+  EXPECT_EQ(interdictor->shields, 4000);
+  EXPECT_EQ(interdictor->mines, 200);
+  EXPECT_EQ(interdictor->turns_per_warp, 15);
+  EXPECT_EQ(interdictor->cost, 539000);
+  EXPECT_EQ(interdictor->offensive_odds, 1.2);
+
+  const ShipType* pod = FindShipType(kEscapePodClass);
+  ASSERT_NE(pod, nullptr);
+  EXPECT_EQ(pod->name, "*** Escape Pod *** ");
+  EXPECT_EQ(pod->holds, 1);
+  EXPECT_EQ(pod->shields, 30);
+
+  const ShipType* gunstar = FindShipType(10);
+  ASSERT_NE(gunstar, nullptr);
+  EXPECT_EQ(gunstar->trans_warp, 1);
+  EXPECT_EQ(gunstar->planet_scanner, 0);
+  EXPECT_EQ(gunstar->beacons, 5);
+
+  const ShipType* frigate = FindShipType(3);
+  ASSERT_NE(frigate, nullptr);
+  EXPECT_EQ(frigate->photon_missiles, 1);
+  EXPECT_EQ(frigate->long_range_scanner, 0);
+  EXPECT_DOUBLE_EQ(frigate->offensive_odds, 1.3);
+
+  EXPECT_EQ(FindShipType(15)->offensive_odds, 0.5);
+  EXPECT_EQ(FindShipType(6)->holds, 250);
+  EXPECT_EQ(FindShipType(19)->genesis_torpedoes, 6);
+}
+
+TEST(ShipTypesTest, EveryNameIsPaddedAndTheLastThreeCostNothing) {
+  for (int c = 0; c < kShipClassCount; ++c) {
+    const ShipType* type = FindShipType(c);
+    ASSERT_NE(type, nullptr) << c;
+    EXPECT_EQ(type->name.size(), 19u) << c;
+    EXPECT_NE(type->name.front(), ' ') << c;
+    EXPECT_GT(type->turns_per_warp, 0) << c;
+    EXPECT_EQ(type->cost == 0, c == 0 || c >= 17) << c;
+  }
+}
+
+TEST(ShipTypesTest, ClassBytesOutsideTheTableFindNothing) {
+  for (int c : {20, 21, 255, -1}) {
+    EXPECT_FALSE(IsShipClass(c)) << c;
+    EXPECT_EQ(FindShipType(c), nullptr) << c;
+    EXPECT_EQ(ShipTypeName(c), "") << c;
+  }
+  EXPECT_TRUE(IsShipClass(0));
+  EXPECT_TRUE(IsShipClass(19));
+}
+
+TEST(ShipTypesTest, ShownNamesAreTrimmed) {
+  EXPECT_EQ(ShipTypeName(1), "Merchant Cruiser");
+  EXPECT_EQ(ShipTypeName(16), "Interdictor Cruisor");
+  EXPECT_EQ(ShipTypeName(0), "*** Escape Pod ***");
+  EXPECT_EQ(FindShipType(1)->name, "Merchant Cruiser   ");
+}
+
+}  // namespace
+}  // namespace zorv
