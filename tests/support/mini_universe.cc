@@ -52,7 +52,7 @@ MiniUniverse::MiniUniverse(MiniUniverseSize size)
   }
   messages[0].SetRecipient(1);
   messages[0].SetTime("07:05:09 PM");
-  messages[0].SetDate("06/08/95");
+  messages[0].SetDate("03/08/94");
 }
 
 void MiniUniverse::Link(uint16_t a, uint16_t b) {

@@ -30,7 +30,7 @@ struct MiniUniverseSize {
 
 class MiniUniverse {
  public:
-  // The configuration's counts follow the size; the start and current day are 34400 (06/08/95),
+  // The configuration's counts follow the size; the start and current day are 34400 (03/08/94),
   // 250 turns a day, 5 planets a sector, 5 corporation members, special ports 11, 12, 13 where
   // the universe has them (otherwise 0), a death delay of 2 days.
   explicit MiniUniverse(MiniUniverseSize size = {});
@@ -41,9 +41,9 @@ class MiniUniverse {
   std::vector<PlanetRecord> planets;
   std::vector<PortRecord> ports;
   std::vector<SectorRecord> sectors;
-  std::vector<CorpRecord> corps;          // 51 records
-  std::vector<MessageRecord> messages;    // just the placeholder record 0
-  std::vector<JournalRecord> journal;     // empty
+  std::vector<CorpRecord> corps;        // 51 records
+  std::vector<MessageRecord> messages;  // just the placeholder record 0
+  std::vector<JournalRecord> journal;   // empty
 
   // Two-way warps between a and b, in their first empty slots.
   void Link(uint16_t a, uint16_t b);

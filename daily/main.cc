@@ -1,0 +1,6 @@
+#include "core/runtime/program.h"
+#include "daily/daily_program.h"
+
+int main(int argc, char** argv) {
+  return zorv::RunProcess(argc, argv, zorv::daily::RunDailyProgram);
+}
