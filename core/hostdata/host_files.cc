@@ -149,15 +149,10 @@ void HostFiles::OpenMessages() {
   const int opened = Skipping() ? pending_io_ : file(kMessage).Open(path);
   if (opened == io_error::kFileNotFound) {
     // A game without messages yet: the file starts with the placeholder record 0. A failure to
-    // create it is caught by the first check of PostMessage.
-    MessageRecord placeholder;
-    placeholder.SetText("");
-    placeholder.SetRecipient(1);
-    placeholder.SetSender(0);
-    placeholder.SetTime(TimeText());
-    placeholder.SetDate(DateText());
+    // create it is caught by the check of FindEmptyMessage, as in PostMessage.
     Take(file(kMessage).Create(path));
-    PostMessage(placeholder);
+    FindEmptyMessage();
+    AppendMessage(Placeholder());
     return;
   }
   Take(opened);
@@ -193,8 +188,7 @@ void HostFiles::StopWithNegativeRecord(std::string_view operation, int32_t numbe
   StopProgram(exit_code::kFailure);
 }
 
-void HostFiles::ReadRecord(FileId id, std::string_view operation, int32_t number,
-                           uint8_t* record) {
+void HostFiles::ReadRecord(FileId id, std::string_view operation, int32_t number, uint8_t* record) {
   CheckBreak(out_);
   if (number < 0) StopWithNegativeRecord(operation, number);
   // Contexts are built only for a report: reads are the hot path of every scan.
@@ -229,12 +223,12 @@ void HostFiles::StopWithReport(FileId id, const std::string& context) {
   StopProgram(kFiles[id].exit_code);
 }
 
-#define ZORV_RECORD_OPERATIONS(Type, Record, id)                         \
-  void HostFiles::Read##Type(int32_t number, Record& record) {           \
-    ReadRecord(id, "Read" #Type, number, record.data());                 \
-  }                                                                      \
-  void HostFiles::Write##Type(int32_t number, const Record& record) {    \
-    WriteRecord(id, "Write" #Type, number, record.data());               \
+#define ZORV_RECORD_OPERATIONS(Type, Record, id)                      \
+  void HostFiles::Read##Type(int32_t number, Record& record) {        \
+    ReadRecord(id, "Read" #Type, number, record.data());              \
+  }                                                                   \
+  void HostFiles::Write##Type(int32_t number, const Record& record) { \
+    WriteRecord(id, "Write" #Type, number, record.data());            \
   }
 ZORV_RECORD_OPERATIONS(User, UserRecord, kUser)
 ZORV_RECORD_OPERATIONS(Ship, ShipRecord, kShip)
@@ -264,6 +258,16 @@ uint16_t HostFiles::FindEmptyMessage() {
   return 0;
 }
 
+MessageRecord HostFiles::Placeholder() const {
+  MessageRecord placeholder;
+  placeholder.SetText("");
+  placeholder.SetRecipient(1);
+  placeholder.SetSender(0);
+  placeholder.SetTime(TimeText());
+  placeholder.SetDate(DateText());
+  return placeholder;
+}
+
 void HostFiles::PostMessage(const MessageRecord& message) {
   const MessageRecord copy = message;
   const uint16_t free_record = FindEmptyMessage();
@@ -271,11 +275,18 @@ void HostFiles::PostMessage(const MessageRecord& message) {
     WriteMessage(free_record, copy);
     return;
   }
+  // The game never reads record 0: an empty file, new or emptied by hand, gets its placeholder
+  // there first, so that no message is lost in it.
+  if (file(kMessage).RecordCount() == 0) AppendMessage(Placeholder());
+  AppendMessage(copy);
+}
+
+void HostFiles::AppendMessage(const MessageRecord& message) {
   const std::string path = PathOf(kMessage);
   const int32_t end = file(kMessage).RecordCount();
   if (!Skipping()) Take(file(kMessage).CheckOpen());
   if (CheckIO("SEEKING During WRITE, End Of File, " + path)) StopProgram(exit_code::kMessageFile);
-  if (!Skipping()) Take(file(kMessage).Write(end, copy.data()));
+  if (!Skipping()) Take(file(kMessage).Write(end, message.data()));
   if (CheckIO("WRITING " + path)) StopProgram(exit_code::kMessageFile);
 }
 

@@ -106,6 +106,9 @@ class HostFiles {
   [[noreturn]] void StopWithNegativeRecord(std::string_view operation, int32_t number);
   void OpenOne(FileId id);
   void OpenMessages();
+  // Record 0 of a new message file: no text, user 1, stamped now.
+  MessageRecord Placeholder() const;
+  void AppendMessage(const MessageRecord& message);
   void OpenJournal();
   void CloseOne(FileId id);
   void ReadRecord(FileId id, std::string_view operation, int32_t number, uint8_t* record);

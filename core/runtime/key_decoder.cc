@@ -27,13 +27,15 @@ const std::map<std::string_view, uint8_t>& SequenceTable() {
 
 bool IsFinalByte(uint8_t b) { return b >= 0x40 && b <= 0x7E; }
 
-// A key with modifiers (ESC [ 1 ; 5 A) reads as the key without them.
+// A key with modifiers (ESC [ 1 ; 5 A) reads as the key without them. F1 to F4, which are
+// ESC O P to ESC O S unmodified, come as ESC [ 1 ; 5 P to ESC [ 1 ; 5 S with modifiers.
 std::string WithoutModifiers(const std::string& body) {
   const auto semicolon = body.find(';');
   if (semicolon == std::string::npos) return body;
   std::string plain = body.substr(0, semicolon);
-  if (plain == "[1") plain = "[";
-  return plain + body.back();
+  const char final_byte = body.back();
+  if (plain == "[1") plain = (final_byte >= 'P' && final_byte <= 'S') ? "O" : "[";
+  return plain + final_byte;
 }
 
 uint8_t UnicodeToCp437(char32_t cp) {
