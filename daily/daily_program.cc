@@ -1,6 +1,10 @@
 #include "daily/daily_program.h"
 
 #include "core/hostdata/host_files.h"
+#include "core/nav/lane_finder.h"
+#include "core/nav/navigator.h"
+#include "core/nav/space_lanes.h"
+#include "core/nav/warp_array.h"
 #include "core/runtime/ansi.h"
 #include "core/runtime/banner.h"
 #include "core/runtime/dates.h"
@@ -52,6 +56,7 @@ void RestoreScreen(Console& console) {
 
 int RunDailyProgram(Runtime& rt) {
   RaiseOpenFileLimit(rt.console, rt.keyboard, rt.exit_hooks);
+  const std::unique_ptr<WarpArray> warps = AllocateWarpArray(rt.out);
   const TimeStamp start = rt.timer.Read();
   ModuleSettings settings;
   const DayFlags flags = LoadSettings(rt, settings);
@@ -61,9 +66,12 @@ int RunDailyProgram(Runtime& rt) {
   if (!files.ReadGameConfig()) StopProgram(exit_code::kFailure);
   if (settings.EnableLogging) OpenLog(rt, files);
   files.OpenGameFiles();
-  // NAV: prepare the space lanes and the port file here (exit code 99).
+  Navigator navigator(*warps, rt.out, settings.EnablePathCalculations);
+  SpaceLanes lanes;
+  LaneContext nav{rt.out, rt.keyboard, files, *warps, navigator, lanes};
+  if (!PrepareNavigation(nav)) StopProgram(exit_code::kNavigation);
 
-  DailyRun run(rt, settings, files);
+  DailyRun run(rt, settings, files, *warps, navigator, lanes);
   run.StartStamp = start;
   run.RunToday = flags.run_today;
   run.RestockToday = flags.restock_today;

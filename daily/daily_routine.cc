@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/nav/warp_loader.h"
 #include "core/runtime/ansi.h"
 #include "core/runtime/text.h"
 #include "daily/daily_run.h"
@@ -38,7 +39,7 @@ void DailyRoutine(DailyRun& run) {
     console.SetOutputRows(console.screen().absolute_row(), kLastBandRow);
     out.Line("");
     out.Line(Marked(AnsiGreen(), " Reading Sector data for course plotting..."));
-    // NAV: load the warp table here.
+    LoadWarpArray(run.warps, run.files, out);
     if (run.RestockToday) RunRestockPhases(run);
     PlayFactionPlayers(run);
     out.Line(Marked(AnsiWhite(), " Finished... "));

@@ -1,8 +1,9 @@
 #ifndef ZORV_DAILY_DAILY_RUN_H_
 #define ZORV_DAILY_DAILY_RUN_H_
 
-// What the phases of one day's run share: the runtime, the settings, the game's files, the
-// faction's home and corporation, the day's flags, and one working record of each kind.
+// What the phases of one day's run share: the runtime, the settings, the game's files, the warp
+// table with its course plotter and the space lanes, the faction's home and corporation, the
+// day's flags, and one working record of each kind.
 
 #include <cstdint>
 
@@ -14,6 +15,9 @@
 #include "core/hostdata/sector_record.h"
 #include "core/hostdata/ship_record.h"
 #include "core/hostdata/user_record.h"
+#include "core/nav/navigator.h"
+#include "core/nav/space_lanes.h"
+#include "core/nav/warp_array.h"
 #include "core/runtime/runtime.h"
 #include "core/settings/module_settings.h"
 
@@ -32,13 +36,23 @@ struct WorkingRecords {
 };
 
 struct DailyRun {
-  DailyRun(Runtime& runtime, const ModuleSettings& settings, HostFiles& files)
-      : runtime(runtime), out(runtime.out), settings(settings), files(files) {}
+  DailyRun(Runtime& runtime, const ModuleSettings& settings, HostFiles& files, WarpArray& warps,
+           Navigator& navigator, SpaceLanes& lanes)
+      : runtime(runtime),
+        out(runtime.out),
+        settings(settings),
+        files(files),
+        warps(warps),
+        navigator(navigator),
+        lanes(lanes) {}
 
   Runtime& runtime;
   Reporter& out;
   const ModuleSettings& settings;
   HostFiles& files;
+  WarpArray& warps;
+  Navigator& navigator;
+  SpaceLanes& lanes;
 
   uint16_t HomeSector = 0;
   uint16_t CorporationNumber = 0;

@@ -13,8 +13,9 @@ constexpr uint8_t kCarriageReturn = 13;
 Screen::Screen() = default;
 
 void Screen::SetOutputRows(int first, int last) {
-  first = std::clamp(first, 1, kRows);
-  last = std::clamp(last, first, kRows);
+  // A band that cannot be (the cursor already below its last row, say) is ignored, the way a
+  // text window is: the output keeps scrolling where it did.
+  if (first < 1 || last > kRows || first > last) return;
   const int old_absolute = absolute_row();
   band_top_ = first;
   band_bottom_ = last;

@@ -41,8 +41,9 @@ class Screen {
   Screen();
   void set_observer(ScreenObserver* observer) { observer_ = observer; }
 
-  // Confines output to the absolute rows first..last (clamped to 1..25); the cursor goes to the
-  // band's first row, column 1. (1, 25) is the whole screen.
+  // Confines output to the absolute rows first..last; the cursor goes to the band's first row,
+  // column 1. (1, 25) is the whole screen. Rows outside 1..25, or first after last, leave
+  // everything as it was.
   void SetOutputRows(int first, int last);
   int band_top() const { return band_top_; }
   int band_bottom() const { return band_bottom_; }

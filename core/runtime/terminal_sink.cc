@@ -47,7 +47,27 @@ void TerminalSink::Flush() {
 void TerminalSink::Finish() {
   Flush();
   out_ += "\x1b[0m";
+  // The shell goes on where the program left the cursor. When the account reaches down to that
+  // row or below it, the shell goes under the account instead, so that none of it is overwritten.
+  const int last_used = LastUsedRow();
+  if (last_used >= screen_->absolute_row()) {
+    if (last_used < Screen::kRows) {
+      MoveCursor(1, last_used + 1);
+    } else {
+      MoveCursor(1, Screen::kRows);
+      out_ += "\n";
+    }
+  }
   Write();
+}
+
+int TerminalSink::LastUsedRow() const {
+  for (int r = Screen::kRows; r >= 1; --r) {
+    for (int c = 1; c <= Screen::kColumns; ++c) {
+      if (screen_->cell(c, r).ch != ' ') return r;
+    }
+  }
+  return 0;
 }
 
 void TerminalSink::DrawChanges() {

@@ -27,6 +27,7 @@ class TerminalSink : public ConsoleSink {
   void MoveCursor(int column, int row);
   void SelectAttr(uint8_t attr);
   void Write();
+  int LastUsedRow() const;
 
   int fd_;
   bool use_color_;

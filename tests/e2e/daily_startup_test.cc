@@ -67,6 +67,11 @@ class DailyStartupTest : public ::testing::Test {
     universe_.Write(game_);
     testing::WriteSettingsFile(run_dir_ + "/ZORVASHI.INI", settings_);
     WriteFile(run_dir_ + "/ZORVASHI.DAT", "15\r\n1\r\n");
+    // Navigation data that fits the universe (special ports 11, 12, 13), so that no lanes are
+    // computed and the log holds only the day's own lines.
+    WriteFile(run_dir_ + "/MAXHOPS.DAT", " 45\r\n");
+    WriteFile(run_dir_ + "/0&9PORTS.DAT", "  11\r\n  12\r\n  13\r\n");
+    WriteFile(run_dir_ + "/FEDSPACE.DAT", "14\r\n");
   }
 
   ProgramRun RunDaily() {

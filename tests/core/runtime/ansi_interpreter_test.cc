@@ -232,6 +232,18 @@ TEST_F(AnsiInterpreterTest, OutputScrollsInsideItsBandAndLeavesTheOtherRows) {
   EXPECT_EQ(screen_.absolute_row(), 25);
 }
 
+TEST_F(AnsiInterpreterTest, ABandThatCannotBeIsIgnored) {
+  FeedLines(1, 30);  // the cursor ends on row 25
+  const int column = screen_.column();
+  for (const auto& [first, last] : {std::pair{25, 23}, std::pair{0, 10}, std::pair{5, 26}}) {
+    screen_.SetOutputRows(first, last);
+    EXPECT_EQ(screen_.band_top(), 1);
+    EXPECT_EQ(screen_.band_bottom(), 25);
+    EXPECT_EQ(screen_.absolute_row(), 25);
+    EXPECT_EQ(screen_.column(), column);
+  }
+}
+
 TEST_F(AnsiInterpreterTest, UnknownCommandsAndEscapesAreDropped) {
   struct Case {
     std::string input;

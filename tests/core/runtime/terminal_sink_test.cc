@@ -31,6 +31,7 @@ class TinyTerminal {
     for (std::size_t i = 0; i < bytes.size();) i = Step(bytes, i);
   }
   const Glyph& at(int column, int row) const { return grid_[row - 1][column - 1]; }
+  int cursor_row() const { return row_; }
   // Every SGR parameter text seen.
   const std::vector<std::string>& colour_sequences() const { return sgr_; }
 
@@ -212,6 +213,40 @@ TEST_F(TerminalSinkTest, MirrorKeepsTheBannerAboveAScrollingBand) {
   Drain();
   ExpectMirrorMatches();
   EXPECT_EQ(terminal_.at(1, 2).ch, U'b');
+}
+
+// The account ends with the cursor at row 24, where the shell goes on; when the account itself
+// reaches that row, the shell goes below it instead of over its last lines.
+TEST_F(TerminalSinkTest, TheShellGoesOnBelowTheAccount) {
+  struct Case {
+    int lines;          // written from row 1
+    int shell_row;      // where the terminal's cursor is left
+    int last_line_row;  // where the last line stands afterwards
+  };
+  const Case cases[] = {
+      {10, 24, 10},  // rows 24 and 25 are free: the cursor stays at row 24
+      {24, 25, 24},  // the account ends on row 24: the shell goes to row 25
+      {40, 25, 24},  // the screen is full: it scrolls one more row
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    MakeConsole(true);
+    terminal_ = TinyTerminal();
+    for (int i = 1; i <= c.lines; ++i) {
+      console_->Write("line " + std::to_string(i));
+      if (i < c.lines || c.lines < 25) console_->WriteLine("");
+      Drain();
+    }
+    console_->GotoXY(1, 24);
+    console_->Finish();
+    Drain();
+    EXPECT_EQ(terminal_.cursor_row(), c.shell_row);
+    const std::string last_line = "line " + std::to_string(c.lines);
+    for (std::size_t i = 0; i < last_line.size(); ++i) {
+      EXPECT_EQ(terminal_.at(static_cast<int>(i) + 1, c.last_line_row).ch,
+                static_cast<char32_t>(last_line[i]));
+    }
+  }
 }
 
 }  // namespace
