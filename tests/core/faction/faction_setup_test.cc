@@ -10,6 +10,7 @@
 #include "core/hostdata/citadel.h"
 #include "core/runtime/stop.h"
 #include "tests/core/faction/faction_fixture.h"
+#include "tests/support/stop_capture.h"
 
 namespace zorv::testing {
 namespace {
@@ -17,16 +18,7 @@ namespace {
 constexpr uint16_t kCorporation = 2;
 constexpr uint16_t kHome = 15;
 
-// The exit code of the stop that f ends with; -1 when it returns normally.
-template <typename F>
-int ExitCodeOf(F&& f) {
-  try {
-    f();
-  } catch (const Stop& stop) {
-    return stop.exit_code();
-  }
-  return -1;
-}
+using testing::ExitCodeOf;
 
 // Users 1 and 3, ships 1 and 3, corporation 1 and planet 1 are in use; the free records 2 and 4
 // are full of 0xAA, so that every byte a step writes is told from one it leaves.

@@ -14,21 +14,11 @@
 #include "core/hostdata/host_files.h"
 #include "core/runtime/stop.h"
 #include "tests/support/mini_universe.h"
+#include "tests/support/stop_capture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_runtime.h"
 
 namespace zorv::testing {
-
-// The exit code of the stop that f ends with; -1 when it returns normally.
-template <typename F>
-int ExitCodeOf(F&& f) {
-  try {
-    f();
-  } catch (const Stop& stop) {
-    return stop.exit_code();
-  }
-  return -1;
-}
 
 using Lines = std::vector<std::string>;
 
