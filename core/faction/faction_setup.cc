@@ -39,7 +39,7 @@ uint16_t Take(const FactionContext& context, uint16_t number, std::string_view k
   if (number != 0) return number;
   context.out.Line(AnsiLightRed() + Marker(0) + "No empty " + std::string(kind) +
                    " record left; the installation cannot go on.");
-  StopProgram(kNoFreeRecordExitCode);
+  StopProgram(exit_code::kCannotInstall);
 }
 
 void FillFactionUser(const FactionContext& context, int player, uint16_t corporation,
@@ -121,11 +121,13 @@ uint16_t CreateFactionCorporation(const FactionContext& context) {
   context.out.Line(Words(Marker(0) + "Creating ") + Value(kFactionCorpName) +
                    Words(" Corporation..."));
   const uint16_t number = Take(context, FindEmptyCorp(files), "Corporation");
-  const uint8_t members = context.settings.AllowAllToPlay;
+  // The limit binds every corporation of the game, so it is raised only as far as the faction
+  // needs: a hand-edited AllowAllToPlay above the number of leaders brings no more players.
+  const int members = FactionPlayerCount(context.settings);
   if (files.config().MaxCorpMembers() < members) {
     context.out.Line(Words(Marker(2) + "Updating Configuration - Allowing ") +
                      Value(IntToText(members)) + Words(" members on each corporation..."));
-    files.config().SetMaxCorpMembers(members);
+    files.config().SetMaxCorpMembers(static_cast<uint8_t>(members));
     files.WriteGameConfig();
   }
   CorpRecord corp;

@@ -14,14 +14,11 @@
 
 namespace zorv {
 
-// The installer's exit code when the game's files lack free records.
-inline constexpr int kNoFreeRecordExitCode = 99;
-
 // How many faction players there are: AllowAllToPlay, but never more than there are leaders.
 int FactionPlayerCount(const ModuleSettings& settings);
 
 // Creates the corporation in the first free corporation record and returns its number. The game
-// configuration is raised to allow AllowAllToPlay members when it allows fewer.
+// configuration is raised to allow every faction player (FactionPlayerCount) when it allows fewer.
 uint16_t CreateFactionCorporation(const FactionContext& context);
 
 // One user record and one ship for each faction player, in the order of the leaders, all in the

@@ -86,9 +86,9 @@ bool HostFiles::ReadGameConfig() {
   data_dir_ = NormaliseDataDir(path_to_tw_);
   const std::string path = ResolveGameFile(data_dir_, kConfigFile);
   RecordFile file(std::string(kConfigFile), GameConfigRecord::kSize);
-  if (!Skipping()) Take(file.Open(path));
+  if (!Pending()) Take(file.Open(path));
   if (CheckIO("Opening " + path)) return false;
-  if (!Skipping()) Take(file.Read(0, config_.data()));
+  if (!Pending()) Take(file.Read(0, config_.data()));
   if (CheckIO("Reading " + path)) return false;
   file.Close();
   max_planets_ = config_.MaxPlanets();
@@ -118,12 +118,12 @@ bool HostFiles::WriteGameConfig() {
   // may run as another user) and a failure cannot leave it empty.
   const std::string path = ResolveGameFile(data_dir_, kConfigFile);
   RecordFile file(std::string(kConfigFile), GameConfigRecord::kSize);
-  if (!Skipping()) {
+  if (!Pending()) {
     const int opened = file.Open(path);
     Take(opened == io_error::kFileNotFound ? file.Create(path) : opened);
   }
   if (CheckIO("Creating " + path)) return true;
-  if (!Skipping()) Take(file.Write(0, config_.data()));
+  if (!Pending()) Take(file.Write(0, config_.data()));
   if (CheckIO("Writing " + path)) return true;
   file.Close();
   return false;
@@ -140,13 +140,13 @@ void HostFiles::OpenGameFiles() {
 
 void HostFiles::OpenOne(FileId id) {
   const std::string path = PathOf(id);
-  if (!Skipping()) Take(file(id).Open(path));
+  if (!Pending()) Take(file(id).Open(path));
   if (CheckIO("OPENING " + path)) StopProgram(kFiles[id].exit_code);
 }
 
 void HostFiles::OpenMessages() {
   const std::string path = PathOf(kMessage);
-  const int opened = Skipping() ? pending_io_ : file(kMessage).Open(path);
+  const int opened = Pending() ? pending_io_ : file(kMessage).Open(path);
   if (opened == io_error::kFileNotFound) {
     // A game without messages yet: the file starts with the placeholder record 0. A failure to
     // create it is caught by the check of FindEmptyMessage, as in PostMessage.
@@ -161,7 +161,7 @@ void HostFiles::OpenMessages() {
 
 void HostFiles::OpenJournal() {
   const std::string path = PathOf(kJournal);
-  const int opened = Skipping() ? pending_io_ : file(kJournal).Open(path);
+  const int opened = Pending() ? pending_io_ : file(kJournal).Open(path);
   if (opened != io_error::kFileNotFound) return;  // other failures surface at the first line
   Take(file(kJournal).Create(path));
   if (CheckIO("OPENING " + path)) StopProgram(exit_code::kJournalFile);
@@ -175,7 +175,7 @@ void HostFiles::CloseGameFiles() {
 
 void HostFiles::CloseOne(FileId id) {
   const std::string path = PathOf(id);
-  if (!Skipping()) Take(file(id).Close());
+  if (!Pending()) Take(file(id).Close());
   if (CheckIO("CLOSING " + path)) StopProgram(kFiles[id].exit_code);
 }
 
@@ -192,10 +192,10 @@ void HostFiles::ReadRecord(FileId id, std::string_view operation, int32_t number
   CheckBreak(out_);
   if (number < 0) StopWithNegativeRecord(operation, number);
   // Contexts are built only for a report: reads are the hot path of every scan.
-  if (!Skipping()) Take(file(id).CheckOpen());
-  if (Failed()) StopWithReport(id, "SEEKING During READ, Record #" + Where(id, number));
-  if (!Skipping()) Take(file(id).Read(number, record));
-  if (Failed()) StopWithReport(id, "READING Record #" + Where(id, number));
+  if (!Pending()) Take(file(id).CheckOpen());
+  if (Pending()) StopWithReport(id, "SEEKING During READ, Record #" + Where(id, number));
+  if (!Pending()) Take(file(id).Read(number, record));
+  if (Pending()) StopWithReport(id, "READING Record #" + Where(id, number));
 }
 
 void HostFiles::WriteRecord(FileId id, std::string_view operation, int32_t number,
@@ -203,13 +203,13 @@ void HostFiles::WriteRecord(FileId id, std::string_view operation, int32_t numbe
   CheckBreak(out_);
   if (number < 0) StopWithNegativeRecord(operation, number);
   const bool message = id == kMessage;
-  if (!Skipping()) Take(file(id).CheckOpen());
-  if (Failed()) {
+  if (!Pending()) Take(file(id).CheckOpen());
+  if (Pending()) {
     StopWithReport(id, message ? "SEEKING During WRITE, Record # " + Where(id, number)
                                : "SEEKING During WRITE, Record #" + Where(id, number));
   }
-  if (!Skipping()) Take(file(id).Write(number, record));
-  if (Failed()) {
+  if (!Pending()) Take(file(id).Write(number, record));
+  if (Pending()) {
     StopWithReport(id, message ? "WRITING " + PathOf(id) : "WRITING Record #" + Where(id, number));
   }
 }
@@ -241,11 +241,9 @@ ZORV_RECORD_OPERATIONS(Message, MessageRecord, kMessage)
 
 // --- Messages and the journal.
 
-void HostFiles::RuntimeErrorStop(int number) { StopProgram(number); }
-
 uint16_t HostFiles::FindEmptyMessage() {
   const std::string path = PathOf(kMessage);
-  if (!Skipping()) Take(file(kMessage).CheckOpen());
+  if (!Pending()) Take(file(kMessage).CheckOpen());
   if (CheckIO("RESETTING " + path + " in FindEmptyMessage()")) {
     StopProgram(exit_code::kMessageFile);
   }
@@ -284,21 +282,21 @@ void HostFiles::PostMessage(const MessageRecord& message) {
 void HostFiles::AppendMessage(const MessageRecord& message) {
   const std::string path = PathOf(kMessage);
   const int32_t end = file(kMessage).RecordCount();
-  if (!Skipping()) Take(file(kMessage).CheckOpen());
+  if (!Pending()) Take(file(kMessage).CheckOpen());
   if (CheckIO("SEEKING During WRITE, End Of File, " + path)) StopProgram(exit_code::kMessageFile);
-  if (!Skipping()) Take(file(kMessage).Write(end, message.data()));
+  if (!Pending()) Take(file(kMessage).Write(end, message.data()));
   if (CheckIO("WRITING " + path)) StopProgram(exit_code::kMessageFile);
 }
 
 uint16_t HostFiles::MessageCount() {
   const int result = file(kMessage).CheckOpen();
-  if (result != 0) RuntimeErrorStop(result);
+  if (result != 0) StopProgram(result);
   const int32_t count = file(kMessage).RecordCount();
   return static_cast<uint16_t>(count > UINT16_MAX ? UINT16_MAX : count);
 }
 
 bool HostFiles::ResetMessages() {
-  if (!Skipping()) Take(file(kMessage).CheckOpen());
+  if (!Pending()) Take(file(kMessage).CheckOpen());
   const bool failed = pending_io_ != 0;
   pending_io_ = 0;
   return !failed;
@@ -308,7 +306,7 @@ void HostFiles::WriteJournal(std::string_view line) {
   CheckBreak(out_);
   const std::string path = PathOf(kJournal);
   const int32_t count = file(kJournal).RecordCount();
-  if (!Skipping()) Take(file(kJournal).CheckOpen());
+  if (!Pending()) Take(file(kJournal).CheckOpen());
   if (CheckIO("SEEKING During WRITE, Record #" + Number(count) + ", " + path)) {
     StopProgram(exit_code::kFailure);
   }
@@ -316,7 +314,7 @@ void HostFiles::WriteJournal(std::string_view line) {
   record.SetText(CutText(line, JournalRecord::kTextCapacity));
   record.SetTime(TimeText());
   record.SetDate(DateText());
-  if (!Skipping()) Take(file(kJournal).Write(count, record.data()));
+  if (!Pending()) Take(file(kJournal).Write(count, record.data()));
   if (CheckIO("WRITING Record #" + Number(count + 1) + ", " + path)) {
     StopProgram(exit_code::kFailure);
   }

@@ -96,13 +96,12 @@ class HostFiles {
 
   RecordFile& file(FileId id) { return files_[id]; }
   std::string PathOf(FileId id) const;
-  // Records an operation's result unless an earlier failure is still untaken, in which case the
-  // operation is skipped, as the game's file layer does.
-  bool Skipping() const { return pending_io_ != 0; }
-  bool Failed() const { return pending_io_ != 0; }
+  // A failure that CheckIO has not taken yet: while there is one, every further operation is
+  // skipped, as the game's file layer does.
+  bool Pending() const { return pending_io_ != 0; }
   std::string Where(FileId id, int32_t number) const;
   [[noreturn]] void StopWithReport(FileId id, const std::string& context);
-  void Take(int result);
+  void Take(int result);  // records an operation's result unless a failure is pending
   [[noreturn]] void StopWithNegativeRecord(std::string_view operation, int32_t number);
   void OpenOne(FileId id);
   void OpenMessages();
@@ -113,7 +112,6 @@ class HostFiles {
   void CloseOne(FileId id);
   void ReadRecord(FileId id, std::string_view operation, int32_t number, uint8_t* record);
   void WriteRecord(FileId id, std::string_view operation, int32_t number, const uint8_t* record);
-  [[noreturn]] void RuntimeErrorStop(int number);
   void ReportTooManySectors();
 
   Reporter& out_;

@@ -10,13 +10,15 @@
 
 namespace zorv {
 
-// The first record, 1 to the file's count, that is not in use; 0 when every one is.
+// The first record, 1 to the game configuration's count for the file (MaxUsers and the rest),
+// that is not in use; 0 when every one is. The file's own length does not count: a shorter file
+// fails at its first missing record.
 uint16_t FindEmptyUser(HostFiles& files);
 uint16_t FindEmptyShip(HostFiles& files);
 uint16_t FindEmptyPlanet(HostFiles& files);
 uint16_t FindEmptyCorp(HostFiles& files);  // records 1 to 50 only
 
-// The records, 1 to the file's count, that are not in use.
+// The records, 1 to the configuration's count, that are not in use.
 uint16_t CountFreeUsers(HostFiles& files);
 uint16_t CountFreeShips(HostFiles& files);
 uint16_t CountFreePlanets(HostFiles& files);

@@ -21,7 +21,10 @@ void InstallBreakHandlers() {
   struct sigaction action {};
   action.sa_handler = OnBreakSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a wait for input returns and sees the flag
+  // Restarted: a write of the account that waits for a slow pipe or terminal goes on instead of
+  // losing its text. The waits for input are poll(), which returns on a signal all the same, so
+  // that they see the flag.
+  action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
   signal(SIGPIPE, SIG_IGN);

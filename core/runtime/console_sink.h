@@ -33,6 +33,7 @@ class LineSink : public ConsoleSink {
   void OnLineFeed() override { EmitLine(); }
   void OnRowJump() override;
   void OnClear() override;
+  void OnClearToEndOfRow(int column) override;
   void Finish() override;
 
  protected:

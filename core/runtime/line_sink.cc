@@ -22,6 +22,12 @@ void LineSink::OnClear() {
   offset_ = 0;
 }
 
+// The line keeps only what the screen row still shows; rows it wrapped from stay as they are.
+void LineSink::OnClearToEndOfRow(int column) {
+  const std::size_t end = offset_ + static_cast<std::size_t>(column - 1);
+  if (line_.size() > end) line_.resize(end);
+}
+
 void LineSink::Finish() {
   if (pending_) EmitLine();
 }

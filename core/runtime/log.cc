@@ -1,8 +1,26 @@
 #include "core/runtime/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "core/runtime/ansi.h"
 
 namespace zorv {
+namespace {
+
+// Opened without waiting: a FIFO in the log's place with no reader would otherwise hold an
+// unattended run at its start for ever. Once open, writes wait as usual.
+std::FILE* OpenLogFile(const std::string& file_name, bool fresh) {
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (fresh ? O_TRUNC : O_APPEND);
+  const int fd = ::open(file_name.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, fresh ? "wb" : "ab");
+  if (!file) ::close(fd);
+  return file;
+}
+
+}  // namespace
 
 Log::~Log() {
   if (file_) std::fclose(file_);
@@ -16,8 +34,8 @@ void Log::Configure(bool log_is_open, bool ansi_in_log) {
 void Log::Open(const std::string& file_name, bool fresh, std::string_view game_date,
                std::string_view time) {
   if (file_) std::fclose(file_);
-  file_ = std::fopen(file_name.c_str(), fresh ? "wb" : "ab");
-  if (!file_ && !fresh) file_ = std::fopen(file_name.c_str(), "wb");
+  file_ = OpenLogFile(file_name, fresh);
+  if (!file_ && !fresh) file_ = OpenLogFile(file_name, true);
   if (!file_) return;
   WriteLine(AnsiLightBlue() + DividerLine(), true);
   WriteLine(AnsiYellow() + std::string(game_date) + AnsiGreen() + " - " + AnsiYellow() +

@@ -1,5 +1,8 @@
 #include "core/runtime/program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <exception>
 #include <new>
 
@@ -9,6 +12,23 @@
 #include "core/runtime/stop.h"
 
 namespace zorv {
+namespace {
+
+// A program started with standard input, output or error closed (a cron line ending in ">&-")
+// would hand that number to the first file it opens, and the console's account would be written
+// into a game file. The numbers are taken by /dev/null before anything else is opened.
+void FillClosedStandardFiles() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1) continue;
+    const int null_fd = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (null_fd >= 0 && null_fd != fd) {
+      ::dup2(null_fd, fd);
+      ::close(null_fd);
+    }
+  }
+}
+
+}  // namespace
 
 int RunProgram(Runtime& runtime, const ProgramBody& body) {
   int code = exit_code::kOk;
@@ -28,6 +48,7 @@ int RunProgram(Runtime& runtime, const ProgramBody& body) {
 }
 
 int RunProcess(int argc, char** argv, const ProgramBody& body) {
+  FillClosedStandardFiles();
   InstallBreakHandlers();
   Runtime runtime(ProcessRuntimeOptions(argc, argv));
   return RunProgram(runtime, body);

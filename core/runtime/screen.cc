@@ -101,7 +101,10 @@ void Screen::ClearBand() {
   }
 }
 
-void Screen::ClearToEndOfRow() { FillRow(absolute_row(), column_); }
+void Screen::ClearToEndOfRow() {
+  FillRow(absolute_row(), column_);
+  if (observer_) observer_->OnClearToEndOfRow(column_);
+}
 
 void Screen::FillRow(int absolute_row, int from_column) {
   auto& row = cells_[absolute_row - 1];

@@ -27,8 +27,9 @@ class ScreenObserver {
   virtual void OnGlyph(uint8_t /*ch*/, int /*column*/) {}  // placed at column of the cursor row
   virtual void OnWrap() {}                                 // cursor wrapped past column 80
   virtual void OnLineFeed() {}                             // cursor went down by a line feed
-  virtual void OnRowJump() {}  // cursor moved to another row by positioning
-  virtual void OnClear() {}    // the output band was cleared
+  virtual void OnRowJump() {}                        // cursor moved to another row by positioning
+  virtual void OnClear() {}                          // the output band was cleared
+  virtual void OnClearToEndOfRow(int /*column*/) {}  // from column to the end of the cursor row
   virtual void OnScroll(int /*top*/, int /*bottom*/) {}  // absolute rows about to scroll up
   virtual void OnBell() {}
 };

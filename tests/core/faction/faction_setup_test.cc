@@ -156,6 +156,17 @@ TEST_F(FactionSetupTest, TheConfigurationIsRaisedToTheNumberOfPlayers) {
             NoOffsets());
 }
 
+TEST_F(FactionSetupTest, TheConfigurationIsNeverRaisedBeyondThePlayersThereAre) {
+  settings.AllowAllToPlay = 9;  // a hand-edited value; there are only five leaders
+  universe.config.SetMaxCorpMembers(3);
+  Open();
+  CreateFactionCorporation(Context());
+
+  EXPECT_EQ(lines().at(1),
+            "  \xAF Updating Configuration - Allowing 5 members on each corporation...");
+  EXPECT_EQ(Stored<GameConfigRecord>("TWCFIG.DAT", 0).MaxCorpMembers(), 5);
+}
+
 TEST_F(FactionSetupTest, PlayersAndTheirShipsTakeTheFirstFreeRecords) {
   settings.AllowAllToPlay = 2;
   Open();

@@ -70,6 +70,13 @@ TEST_F(LineSinkTest, TextOverAnEarlierLineIsALineOfItsOwn) {
   EXPECT_EQ(console_->screen().RowText(1), "Xirst");
 }
 
+TEST_F(LineSinkTest, ClearingToTheEndOfTheRowClearsTheLineThere) {
+  console_->WriteLine("Computing 100%" + kEsc + "[4D" + kEsc + "[Kok");
+  console_->WriteLine(std::string(80, 'x') + "wrapped" + kEsc + "[3D" + kEsc + "[K");
+  console_->WriteLine(kEsc + "[Kkept");
+  EXPECT_EQ(lines(), (Lines{"Computing ok", std::string(80, 'x') + "wrap", "kept"}));
+}
+
 TEST_F(LineSinkTest, ClearingTheScreenEndsThePendingLine) {
   console_->Write("before");
   console_->ClearScreen();

@@ -1,7 +1,10 @@
 #include "core/runtime/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -107,6 +110,24 @@ TEST_F(LogTest, AFailedOpenLeavesNoFileAndNoError) {
   EXPECT_FALSE(log_.is_open());
   log_.Close();
   EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+}
+
+// In a child process; a wait that never ends is cut short by the alarm, and the exit code says
+// whether Open returned with the run left without a log.
+[[noreturn]] void OpenLogWithin10Seconds(const std::string& file_name, bool fresh) {
+  ::alarm(10);
+  Log log;
+  log.Configure(true, false);
+  log.Open(file_name, fresh, kDate, kTime);
+  std::_Exit(log.WriteLine("lost", true) != 0 ? 0 : 1);
+}
+
+TEST_F(LogTest, AFifoWithoutAReaderIsNoLogAndNoWait) {
+  ASSERT_EQ(::mkfifo(LogFile().c_str(), 0600), 0);
+  for (bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh);
+    EXPECT_EXIT(OpenLogWithin10Seconds(LogFile(), fresh), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST(LogDisabledTest, NoFileIsTouchedAndReportsGoToTheScreenOnly) {
