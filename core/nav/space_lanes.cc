@@ -8,7 +8,7 @@ void SpaceLanes::Clear() {
 }
 
 void SpaceLanes::Add(uint16_t sector) {
-  if (sector == 0) return;
+  if (sector == 0 || member_[sector]) return;
   sectors_.push_back(sector);
   member_.set(sector);
 }

@@ -14,11 +14,13 @@ class SpaceLanes {
  public:
   // No sector is a lane.
   void Clear();
-  // Sector 0 is no sector and is not kept. Every lane sector is kept, however many there are.
+  // Sector 0 is no sector and is not kept. Every lane sector is kept, however many there are,
+  // but only once: a damaged FEDSPACE.DAT repeating a line millions of times must not grow the
+  // list with it.
   void Add(uint16_t sector);
 
   bool IsSpaceLane(uint32_t sector) const { return sector < kBits && member_[sector]; }
-  // The sectors in the order added, duplicates included, as the file lists them.
+  // The sectors in the order first added.
   const std::vector<uint16_t>& sectors() const { return sectors_; }
   std::size_t count() const { return sectors_.size(); }
 

@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "core/runtime/break_guard.h"
 #include "core/runtime/console.h"
 
@@ -16,6 +18,8 @@ constexpr int kIdleSliceMs = 10;
 // A piped line that does not come within this time is taken as the end of input, so that an
 // unattended run whose input is an idle pipe never hangs.
 constexpr int kPipedLineWaitMs = 10000;
+// No typed answer is longer; more is an input that is no answer.
+constexpr std::size_t kMaxPipedLineBytes = 4096;
 
 }  // namespace
 
@@ -103,10 +107,18 @@ std::string Keyboard::ReadLine(Console& console, std::size_t capacity) {
 }
 
 std::string Keyboard::ReadPipedLine(std::size_t capacity) {
+  // A byte at a time, so that nothing after the line is taken from the input. The line also ends
+  // at a NUL, after kMaxPipedLineBytes, on a break, or when the whole line has not come within
+  // kPipedLineWaitMs: an endless or trickling input (/dev/zero, say) can never hold a run.
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kPipedLineWaitMs);
   std::string line;
   char c = 0;
-  while (PollInput(kPipedLineWaitMs) && ::read(fd_, &c, 1) == 1) {
-    if (c == '\n') break;
+  for (std::size_t n = 0; n < kMaxPipedLineBytes && !BreakRequested(); ++n) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !PollInput(static_cast<int>(left.count()))) break;
+    if (::read(fd_, &c, 1) != 1 || c == '\n' || c == '\0') break;
     if (c != '\r' && line.size() < capacity) line += c;
   }
   return line;

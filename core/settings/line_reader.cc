@@ -15,12 +15,13 @@ TextLineReader::~TextLineReader() { Close(); }
 
 int TextLineReader::Open(const std::string& path) {
   Close();
-  // Non-blocking so that a FIFO put in the file's place cannot hang an unattended run; it has no
-  // effect on regular files.
+  // Non-blocking so that a FIFO put in the file's place cannot hang an unattended run while it is
+  // opened; then only a regular file is read: a folder, a pipe or a device (an endless /dev/zero)
+  // is refused as DOS refuses what is no file.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return IoErrorFromErrno(errno, path);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return io_error::kAccessDenied;
   }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -103,6 +104,62 @@ TEST_F(DailyStartupTest, NotADayToRunChangesNothingAndReportsTheElapsedTime) {
   EXPECT_NE(run.out.find(" milliseconds..."), std::string::npos);
   EXPECT_EQ(run.out.find("Finished"), std::string::npos);
   EXPECT_EQ(Snapshot(game_), before);
+}
+
+// Today's weekday digit as the sysop's settings write it: "1" Sunday to "7" Saturday.
+char TodaysDigit() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<char>('1' + local.tm_wday);
+}
+
+TEST_F(DailyStartupTest, TheRunPlaysOnTheDaysItsSettingNames) {
+  const char today = TodaysDigit();
+  std::string other_days;
+  for (char d = '1'; d <= '7'; ++d) {
+    if (d != today) other_days += d;
+  }
+  const struct {
+    std::string days_to_run;
+    bool plays;
+  } cases[] = {
+      {std::string(1, today), true},
+      {"-," + std::string(1, today) + " ", true},  // separators are ignored
+      {other_days, false},
+  };
+  for (const auto& c : cases) {
+    settings_.DaysToRun = c.days_to_run;
+    WriteAll();
+    const ProgramRun run = RunDaily();
+    if (TodaysDigit() != today) GTEST_SKIP() << "the day changed during the test";
+    EXPECT_EQ(run.exit_code, 0) << run.out;
+    EXPECT_EQ(HasLine(run, kMarker + " Reading Sector data for course plotting..."), c.plays)
+        << c.days_to_run << "\n"
+        << run.out;
+    EXPECT_EQ(HasLine(run, kMarker + " Today is not the day to run..."), !c.plays) << c.days_to_run;
+  }
+}
+
+// "R" is an even chance drawn on every run, whatever the day: over a dozen seeded runs the faction
+// both plays and stays home.
+TEST_F(DailyStartupTest, DaysToRunRIsADrawOnEveryRun) {
+  settings_.DaysToRun = "R";
+  WriteAll();
+  int played = 0;
+  int stayed = 0;
+  for (int seed = 1; seed <= 12; ++seed) {
+    testing::ProgramOptions options;
+    options.working_dir = run_dir_;
+    options.env["ZORVASHI_SEED"] = std::to_string(seed);
+    const ProgramRun run = testing::RunBuiltProgram("zorvashi", options);
+    ASSERT_EQ(run.exit_code, 0) << run.out;
+    played += HasLine(run, kMarker + " Reading Sector data for course plotting...");
+    stayed += HasLine(run, kMarker + " Today is not the day to run...");
+  }
+  EXPECT_EQ(played + stayed, 12);
+  EXPECT_GT(played, 0);
+  EXPECT_GT(stayed, 0);
 }
 
 TEST_F(DailyStartupTest, ADayToRunFinishes) {

@@ -1,23 +1,25 @@
 #include "tests/support/test_runtime.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace zorv::testing {
 namespace {
 
-// A pipe whose read end holds the input and whose write end is closed, so reads end with it.
+// A file in memory that holds the input, read from its start: like a pipe whose writer is done,
+// but of any size (a pipe would hold only so much before the test had begun to read it).
 int InputFd(const std::string& input) {
-  int fds[2];
-  if (::pipe(fds) != 0) return ::open("/dev/null", O_RDONLY);
+  const int fd = ::memfd_create("test-input", MFD_CLOEXEC);
+  if (fd < 0) return ::open("/dev/null", O_RDONLY);
   std::string_view rest = input;
   while (!rest.empty()) {
-    const ssize_t n = ::write(fds[1], rest.data(), rest.size());
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
     if (n <= 0) break;
     rest.remove_prefix(static_cast<std::size_t>(n));
   }
-  ::close(fds[1]);
-  return fds[0];
+  ::lseek(fd, 0, SEEK_SET);
+  return fd;
 }
 
 }  // namespace

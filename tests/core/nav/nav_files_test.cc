@@ -73,6 +73,13 @@ TEST_F(NavFilesTest, LaneFileLinesThatAreNoSectorAreSkipped) {
   EXPECT_EQ(lanes.sectors(), (std::vector<uint16_t>{15, 16, 65535, 17}));
   EXPECT_FALSE(lanes.IsSpaceLane(99));
 
+  // A damaged file that repeats its lines keeps each sector once, however long it is.
+  std::string repeated;
+  for (int i = 0; i < 100000; ++i) repeated += "16\r\n15\r\n";
+  WriteFile("FEDSPACE.DAT", repeated);
+  EXPECT_TRUE(ReadLaneFile(lanes));
+  EXPECT_EQ(lanes.sectors(), (std::vector<uint16_t>{16, 15}));
+
   std::filesystem::remove("FEDSPACE.DAT");
   EXPECT_FALSE(ReadLaneFile(lanes));
   EXPECT_EQ(lanes.count(), 0u);

@@ -61,6 +61,24 @@ TEST(PipedKeyboardTest, ALineIsCutToItsCapacity) {
   EXPECT_EQ(rt->keyboard.ReadLine(rt->console, 3), "nex");
 }
 
+// An endless input is no answer: the line ends at once (here at the first NUL byte) instead of
+// holding the run.
+TEST(PipedKeyboardTest, AnEndlessInputEndsTheLine) {
+  const int fd = ::open("/dev/zero", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  Keyboard keyboard(fd, StartupSwitches{});
+  Console console(std::make_unique<MemorySink>());
+  EXPECT_EQ(keyboard.ReadLine(console), "");
+  ::close(fd);
+}
+
+TEST(PipedKeyboardTest, AnOverlongInputEndsTheLineAfterAFewThousandBytes) {
+  testing::TestRuntime rt(WithInput(std::string(100000, '7') + "\n"));
+  EXPECT_EQ(rt->keyboard.ReadLine(rt->console), std::string(255, '7'));
+  EXPECT_EQ(rt->keyboard.ReadLine(rt->console), std::string(255, '7'))
+      << "the rest is read as further lines, a few thousand bytes at a time";
+}
+
 TEST(PipedKeyboardTest, TheIdleActionRunsOnEveryStepButNeverReentered) {
   testing::TestRuntime rt;
   Keyboard& keyboard = rt->keyboard;

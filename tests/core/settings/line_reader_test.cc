@@ -87,6 +87,8 @@ TEST_F(LineReaderTest, OpenFailuresGiveTheirErrorNumbers) {
   EXPECT_EQ(reader.Open(dir_.File("MISSING.TXT")), io_error::kFileNotFound);
   EXPECT_EQ(reader.Open(dir_.File("NOFOLDER/MISSING.TXT")), io_error::kPathNotFound);
   EXPECT_EQ(reader.Open(dir_.path().string()), io_error::kAccessDenied);
+  // A device in a file's place would read for ever.
+  EXPECT_EQ(reader.Open("/dev/zero"), io_error::kAccessDenied);
   EXPECT_FALSE(reader.is_open());
   std::string line;
   EXPECT_FALSE(reader.ReadLine(line));
