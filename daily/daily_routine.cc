@@ -48,7 +48,7 @@ void DailyRoutine(DailyRun& run) {
 }
 
 void ReportElapsedTime(DailyRun& run) {
-  const double ms = run.runtime.timer.ElapsedMilliseconds(run.StartStamp, ReadTimer());
+  const double ms = run.runtime.timer.ElapsedMilliseconds(run.StartStamp, run.runtime.timer.Read());
   run.out.Line(Marked(AnsiRed(), " Elapsed Time: ") + AnsiLightRed() +
                Trim(FormatThousands(ms, 10, 2)) + AnsiRed() + " milliseconds...");
 }
