@@ -193,22 +193,25 @@ TEST_F(DailyStartupTest, TheLogGetsAHeaderItsLinesAndOneFooterAppendedAcrossRuns
   }
 }
 
-TEST_F(DailyStartupTest, MissingGameConfigurationStopsWithExitCodeOne) {
-  WriteAll();
-  std::filesystem::remove(game_ + "TWCFIG.DAT");
-  const ProgramRun run = RunDaily();
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(HasLine(run, "**ERROR** [2] - File not found.")) << run.out;
-  EXPECT_TRUE(HasLine(run, "This error occurred: Opening " + game_ + "TWCFIG.DAT")) << run.out;
-}
-
-TEST_F(DailyStartupTest, MissingUserFileStopsWithItsExitCode) {
-  WriteAll();
-  std::filesystem::remove(game_ + "TWUSER.DAT");
-  const ProgramRun run = RunDaily();
-  EXPECT_EQ(run.exit_code, 9);
-  EXPECT_TRUE(HasLine(run, "**ERROR** [2] - File not found.")) << run.out;
-  EXPECT_TRUE(HasLine(run, "This error occurred: OPENING " + game_ + "TWUSER.DAT")) << run.out;
+TEST_F(DailyStartupTest, AMissingGameFileStopsWithItsExitCodeAndReport) {
+  struct Case {
+    std::string file;
+    int exit_code;
+    std::string context;
+  };
+  const Case cases[] = {
+      {"TWCFIG.DAT", 1, "Opening "},
+      {"TWUSER.DAT", 9, "OPENING "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteAll();
+    std::filesystem::remove(game_ + c.file);
+    const ProgramRun run = RunDaily();
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_TRUE(HasLine(run, "**ERROR** [2] - File not found.")) << run.out;
+    EXPECT_TRUE(HasLine(run, "This error occurred: " + c.context + game_ + c.file)) << run.out;
+  }
 }
 
 TEST_F(DailyStartupTest, MissingInstallRecordStopsAfterTheBannerAndTheLogHeader) {
