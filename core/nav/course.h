@@ -13,6 +13,14 @@ namespace zorv {
 // The longest course: 255 hops, so 256 sectors with start and destination.
 inline constexpr int kMaxCourseHops = 255;
 inline constexpr int kMaxPathSectors = kMaxCourseHops + 1;
+// The course limit a program starts with.
+inline constexpr int32_t kDefaultMaxCourseLength = 255;
+
+// A course limit as the navigation takes it: 1 to 255 hops, anything else 255, since no search may
+// go beyond the 256 sectors a course holds.
+constexpr int32_t CourseLengthFromValue(int32_t value) {
+  return value >= 1 && value <= kMaxCourseHops ? value : kDefaultMaxCourseLength;
+}
 
 // Index 1 is the start, index PathHops + 1 the destination; index 0 is never used, so that the
 // walkers can count steps from 2 to PathHops + 1.

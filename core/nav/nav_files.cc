@@ -2,7 +2,6 @@
 
 #include "core/hostdata/game_config_record.h"
 #include "core/nav/course.h"
-#include "core/nav/navigator.h"
 #include "core/nav/space_lanes.h"
 #include "core/runtime/io_error.h"
 #include "core/runtime/text.h"
@@ -54,10 +53,6 @@ int WriteNavFile(std::string_view name, std::string_view text) {
   if (error != io_error::kNone) return error;
   file.Write(text);
   return file.Commit();
-}
-
-int32_t CourseLengthFromValue(int32_t value) {
-  return value >= 1 && value <= kMaxCourseHops ? value : kDefaultMaxCourseLength;
 }
 
 int32_t ReadHopsFile() {

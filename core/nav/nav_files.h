@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/nav/course.h"
+
 namespace zorv {
 
 class GameConfigRecord;
@@ -35,8 +37,6 @@ std::string HopsFileText(int32_t max_course_length);
 // Writes a whole file so that it is either complete or not there: 0 or the I/O error number.
 int WriteNavFile(std::string_view name, std::string_view text);
 
-// The course limit a typed or stored value stands for: 1 to 255 as given, anything else 255.
-int32_t CourseLengthFromValue(int32_t value);
 // The first line of MAXHOPS.DAT as a course limit; a file that cannot be read gives 255.
 int32_t ReadHopsFile();
 // Replaces the lanes with the lines of FEDSPACE.DAT whose value is a sector (1 to 65535); blank

@@ -12,7 +12,7 @@ Navigator::Navigator(const WarpArray& warps, Reporter& out, bool path_calculatio
     : out_(out), path_calculations_(path_calculations), search_(warps) {}
 
 void Navigator::SetMaxCourseLength(int32_t hops) {
-  max_course_length_ = hops >= 1 && hops <= kMaxCourseHops ? hops : kDefaultMaxCourseLength;
+  max_course_length_ = CourseLengthFromValue(hops);
 }
 
 bool Navigator::SearchPath(uint16_t from, uint16_t to) {

@@ -16,9 +16,6 @@ namespace zorv {
 class Reporter;
 class WarpArray;
 
-// The course limit a program starts with.
-inline constexpr int32_t kDefaultMaxCourseLength = 255;
-
 class Navigator {
  public:
   Navigator(const WarpArray& warps, Reporter& out, bool path_calculations = true);
