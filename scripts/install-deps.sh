@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, when any is missing.
 set -euo pipefail
 
-packages=(g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux)
+packages=(g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang-format-14)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,14 +30,14 @@ uint16_t Free(uint16_t count, Read read, InUse in_use) {
 
 }  // namespace
 
-#define ZORV_SCANS(Type, Record, limit, InUse)                                               \
-  uint16_t FindEmpty##Type(HostFiles& files) {                                             \
-    return FirstFree<Record>(                                                              \
-        limit, [&](int32_t n, Record& r) { files.Read##Type(n, r); }, InUse);              \
-  }                                                                                        \
-  uint16_t CountFree##Type##s(HostFiles& files) {                                          \
-    return Free<Record>(                                                                   \
-        limit, [&](int32_t n, Record& r) { files.Read##Type(n, r); }, InUse);              \
+#define ZORV_SCANS(Type, Record, limit, InUse)                                \
+  uint16_t FindEmpty##Type(HostFiles& files) {                                \
+    return FirstFree<Record>(                                                 \
+        limit, [&](int32_t n, Record& r) { files.Read##Type(n, r); }, InUse); \
+  }                                                                           \
+  uint16_t CountFree##Type##s(HostFiles& files) {                             \
+    return Free<Record>(                                                      \
+        limit, [&](int32_t n, Record& r) { files.Read##Type(n, r); }, InUse); \
   }
 ZORV_SCANS(User, UserRecord, files.max_users(), UserInUse)
 ZORV_SCANS(Ship, ShipRecord, files.max_ships(), ShipInUse)

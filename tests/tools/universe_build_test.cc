@@ -1,5 +1,3 @@
-#include "tools/universe/universe_options.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "core/hostdata/records.h"
 #include "tests/support/temp_dir.h"
 #include "tools/universe/universe.h"
+#include "tools/universe/universe_options.h"
 
 namespace zorv {
 namespace {
