@@ -19,15 +19,15 @@ inline constexpr std::string_view kFactionLoginName = "ZOVIRIRADO";
 inline constexpr int kFactionLeaderCount = 5;
 
 // Leader 1 is the corporation's chief executive; player p is leader p.
-inline constexpr std::array<std::string_view, kFactionLeaderCount> FactionLeaders = {
+inline constexpr std::array<std::string_view, kFactionLeaderCount> kFactionLeaders = {
     "Vek Halkor", "Vek Ostra'an", "Vek Tarsik", "Vek Brennic", "Sorel Vantharo"};
 
 // Each leader's ships are named with his prefix and the ship's record number: Kesta-12.
-inline constexpr std::array<std::string_view, kFactionLeaderCount> ShipNamePrefixes = {
+inline constexpr std::array<std::string_view, kFactionLeaderCount> kShipNamePrefixes = {
     "Kesta-", "Kesta-", "Kesta-", "Kesta-", "Kesta-"};
 
 inline constexpr int kHomePlanetCount = 3;
-inline constexpr std::array<std::string_view, kHomePlanetCount> HomePlanetNames = {
+inline constexpr std::array<std::string_view, kHomePlanetCount> kHomePlanetNames = {
     "ZORVASHIA", "VORREN III", "TASKA II"};
 
 inline constexpr int kPlanetTypes = 7;  // planet types 0 to 6
@@ -36,7 +36,7 @@ inline constexpr int kPlanetTypes = 7;  // planet types 0 to 6
 // equipment (colonists working on each, then the stocks).
 using PlanetGroupLimits = std::array<int32_t, 3>;
 
-inline constexpr std::array<PlanetGroupLimits, kPlanetTypes> PlanetColonistLimits = {{
+inline constexpr std::array<PlanetGroupLimits, kPlanetTypes> kPlanetColonistLimits = {{
     {30000, 30000, 30000},
     {40000, 40000, 40000},
     {200000, 200000, 200000},
@@ -46,7 +46,7 @@ inline constexpr std::array<PlanetGroupLimits, kPlanetTypes> PlanetColonistLimit
     {3000, 3000, 3000},
 }};
 
-inline constexpr std::array<PlanetGroupLimits, kPlanetTypes> PlanetStockLimits = {{
+inline constexpr std::array<PlanetGroupLimits, kPlanetTypes> kPlanetStockLimits = {{
     {100000, 100000, 100000},
     {200000, 50000, 10000},
     {100000, 1000000, 100000},

@@ -60,8 +60,8 @@ void BuildFactionPlanet(const FactionContext& context, PlanetRecord& planet) {
   const int16_t today = context.files.config().CurrentDay();
   planet.SetPlanetName(RandomPlanetName(context.random));
   planet.SetCreatorName("");
-  planet.SetS16<84>(today);
-  planet.SetS16<86>(today);
+  planet.SetS16<PlanetRecord::kGameDay84>(today);
+  planet.SetS16<PlanetRecord::kGameDay86>(today);
   planet.SetColonistsFuelOre(settings.RestockPlanetColonists);
   planet.SetColonistsOrganics(0);
   planet.SetColonistsEquipment(0);
@@ -78,16 +78,16 @@ void BuildFactionPlanet(const FactionContext& context, PlanetRecord& planet) {
   planet.SetCitadelBuildDays(0);
   planet.SetPlanetaryShields(0);
   planet.SetCitadelCredits(settings.InitialCitadelCredits);
-  planet.SetU16<138>(0);
+  planet.SetS16<PlanetRecord::kGameWord138>(0);
   planet.SetInterdictor(0);
-  planet.Fill<141, 31>(0);
+  planet.Fill<PlanetRecord::kGameBytes141, PlanetRecord::kGameBytes141Size>(0);
 }
 
 void RestockFactionPlanet(const ModuleSettings& settings, PlanetRecord& planet) {
   const int type = planet.PlanetType();
   if (type < kPlanetTypes) {
-    RestockColonists(settings, PlanetColonistLimits[static_cast<std::size_t>(type)], planet);
-    RestockStocks(settings, PlanetStockLimits[static_cast<std::size_t>(type)], planet);
+    RestockColonists(settings, kPlanetColonistLimits[static_cast<std::size_t>(type)], planet);
+    RestockStocks(settings, kPlanetStockLimits[static_cast<std::size_t>(type)], planet);
   }
   planet.SetFighters(
       AddUpTo(planet.Fighters(), settings.RestockPlanetFighters, kMaxRestockedPlanetFighters));

@@ -19,13 +19,13 @@ namespace zorv {
 namespace {
 
 constexpr double kStartingCredits = 100000.0;
-constexpr double kStartingOffset1363 = 500000.0;
+constexpr double kStartingGameDouble1363 = 500000.0;
 constexpr int32_t kAlignmentBase = -512;
 constexpr int32_t kExperienceBase = 512;
 constexpr uint32_t kStandingSpread = 1024;
 constexpr uint8_t kInstallerLimpets = 10;
 constexpr uint8_t kHomeQuasarAtmosphere = 100;
-constexpr uint16_t kHomeOffset138 = 50;
+constexpr int16_t kHomeGameWord138 = 50;
 
 std::string Marker(int indent) {
   return std::string(static_cast<std::size_t>(indent), ' ') + std::string(kMarker) + " ";
@@ -45,30 +45,30 @@ uint16_t Take(const FactionContext& context, uint16_t number, std::string_view k
 void FillFactionUser(const FactionContext& context, int player, uint16_t corporation,
                      uint16_t home_sector, uint16_t ship_number, UserRecord& user) {
   const GameConfigRecord& config = context.files.config();
-  user.SetTraderName(FactionLeaders[static_cast<std::size_t>(player - 1)]);
+  user.SetTraderName(kFactionLeaders[static_cast<std::size_t>(player - 1)]);
   user.SetLoginName(std::string(kFactionLoginName) + IntToText(player));
   user.SetLastDay(static_cast<int16_t>(config.CurrentDay() - 1));
   user.SetKilledBy(0);
   user.SetTurns(config.GameTurnsPerDay());
-  user.Fill<90, 3>(0);
+  user.Fill<UserRecord::kGameBytes90, UserRecord::kGameBytes90Size>(0);
   user.Fill<UserRecord::kSectorsVisited, UserRecord::kSectorsVisitedSize>(0);
-  user.Fill<718, 625>(0);
-  user.Fill<1371, 26>(0);
-  user.SetU8<1400>(0);
-  user.SetU8<1397>(1);
-  user.SetU8<1398>(1);
-  user.SetU8<1399>(1);
-  user.SetDouble<1343>(0.0);
-  user.SetDouble<1353>(0.0);
-  user.SetDouble<1363>(kStartingOffset1363);
-  user.SetS16<1351>(0);
-  user.SetS16<1361>(0);
+  user.Fill<UserRecord::kGameBits718, UserRecord::kGameBits718Size>(0);
+  user.Fill<UserRecord::kGameBytes1371, UserRecord::kGameBytes1371Size>(0);
+  user.SetU8<UserRecord::kGameFlag1400>(0);
+  user.SetU8<UserRecord::kGameFlag1397>(1);
+  user.SetU8<UserRecord::kGameFlag1398>(1);
+  user.SetU8<UserRecord::kGameFlag1399>(1);
+  user.SetDouble<UserRecord::kGameDouble1343>(0.0);
+  user.SetDouble<UserRecord::kGameDouble1353>(0.0);
+  user.SetDouble<UserRecord::kGameDouble1363>(kStartingGameDouble1363);
+  user.SetS16<UserRecord::kGameWord1351>(0);
+  user.SetS16<UserRecord::kGameWord1361>(0);
   user.SetSector(home_sector);
-  user.SetU16<1408>(home_sector);
+  user.SetU16<UserRecord::kGameSector1408>(home_sector);
   user.SetTimesKilled(0);
   user.SetCorporation(static_cast<uint8_t>(corporation));
   user.SetInUse(1);
-  user.SetS16<1406>(0);
+  user.SetS16<UserRecord::kGameWord1406>(0);
   user.SetAlignment(kAlignmentBase - static_cast<int32_t>(context.random.Next(kStandingSpread)));
   user.SetExperience(kExperienceBase + static_cast<int32_t>(context.random.Next(kStandingSpread)));
   user.SetShipNumber(ship_number);
@@ -83,7 +83,7 @@ void FillInstallerShip(const FactionContext& context, std::string_view name, uin
   ship.SetOwner(CorporationOwnerCode(corporation));
   ship.SetCloaked(0);
   ship.SetLimpetMines(kInstallerLimpets);
-  ship.SetU8<152>(0);
+  ship.SetU8<ShipRecord::kInterdictorMark>(0);
 }
 
 void CreateFactionPlayer(const FactionContext& context, int player, uint16_t corporation,
@@ -91,7 +91,7 @@ void CreateFactionPlayer(const FactionContext& context, int player, uint16_t cor
   HostFiles& files = context.files;
   const uint16_t user_number = Take(context, FindEmptyUser(files), "User");
   const uint16_t ship_number = Take(context, FindEmptyShip(files), "Ship");
-  const std::string_view leader = FactionLeaders[static_cast<std::size_t>(player - 1)];
+  const std::string_view leader = kFactionLeaders[static_cast<std::size_t>(player - 1)];
   context.out.Line(Words(Marker(0) + "Creating User ") + Value(leader));
 
   UserRecord user;
@@ -99,7 +99,7 @@ void CreateFactionPlayer(const FactionContext& context, int player, uint16_t cor
   FillFactionUser(context, player, corporation, home_sector, ship_number, user);
 
   const std::string ship_name =
-      std::string(ShipNamePrefixes[static_cast<std::size_t>(player - 1)]) + IntToText(ship_number);
+      std::string(kShipNamePrefixes[static_cast<std::size_t>(player - 1)]) + IntToText(ship_number);
   context.out.Line(Words(Marker(2) + "Creating ") + Value(user.TraderName()) +
                    Words("'s Current Ship, ") + Value(ship_name) + Words("..."));
   ShipRecord ship;
@@ -133,10 +133,10 @@ uint16_t CreateFactionCorporation(const FactionContext& context) {
   CorpRecord corp;
   files.ReadCorp(number, corp);
   corp.SetCorpName(kFactionCorpName);
-  corp.SetCeoName(FactionLeaders[0]);
+  corp.SetCeoName(kFactionLeaders[0]);
   corp.SetDateFounded(files.DateText());
   corp.SetPassword(context.settings.FactionPassword);
-  corp.Fill<102, 8>(0);
+  corp.Fill<CorpRecord::kGameWords102, CorpRecord::kGameWords102Size>(0);
   files.WriteCorp(number, corp);
   context.out.Line("");
   return number;
@@ -167,8 +167,8 @@ uint16_t CreateHomePlanet(const FactionContext& context, std::string_view name,
   const int16_t today = files.config().CurrentDay();
   planet.SetPlanetName(UpperText(name));
   planet.SetCreatorName(kFactionCorpName);
-  planet.SetS16<84>(today);
-  planet.SetS16<86>(today);
+  planet.SetS16<PlanetRecord::kGameDay84>(today);
+  planet.SetS16<PlanetRecord::kGameDay86>(today);
   planet.SetColonistsFuelOre(settings.InitialPlanetColonists);
   planet.SetColonistsOrganics(settings.InitialPlanetColonists);
   planet.SetColonistsEquipment(settings.InitialPlanetColonists);
@@ -188,9 +188,9 @@ uint16_t CreateHomePlanet(const FactionContext& context, std::string_view name,
   planet.SetOwner(CorporationOwnerCode(corporation));
   planet.SetPlanetaryShields(PlanetShieldsFromSetting(settings.InitialPlanetShieldLevel));
   planet.SetCitadelCredits(settings.InitialCitadelCredits);
-  planet.SetU16<138>(kHomeOffset138);
+  planet.SetS16<PlanetRecord::kGameWord138>(kHomeGameWord138);
   planet.SetInterdictor(1);
-  planet.Fill<141, 31>(0);
+  planet.Fill<PlanetRecord::kGameBytes141, PlanetRecord::kGameBytes141Size>(0);
   return number;
 }
 

@@ -6,7 +6,7 @@
 namespace zorv {
 namespace {
 
-// The class that carries the interdictor generator, which the game marks at offset 152.
+// The class that carries the interdictor generator, which the game marks in the ship record.
 constexpr int kInterdictorClass = 16;
 constexpr uint8_t kHolographicScanner = 2;
 constexpr int16_t kCorbomiteDevices = 1000;
@@ -23,15 +23,15 @@ bool BuildFactionShip(const FactionContext& context, int ship_class, ShipRecord&
   ship.SetPassword(context.settings.FactionPassword);
   ship.SetInUse(1);
   ship.SetShelter(0);
-  ship.SetS32<108>(0);
-  ship.SetU8<113>(6);
+  ship.SetS32<ShipRecord::kGameLong108>(0);
+  ship.SetU8<ShipRecord::kGameByte113>(6);
   ship.SetShipClass(static_cast<uint8_t>(ship_class));
   ship.SetTransWarp(type->trans_warp);
   ship.SetKills(0);
-  ship.SetU8<141>(0);
-  ship.Fill<121, 6>(0);
-  ship.Fill<144, 8>(0);
-  ship.Fill<153, 3>(0);
+  ship.SetU8<ShipRecord::kGameByte141>(0);
+  ship.Fill<ShipRecord::kGameBytes121, ShipRecord::kGameBytes121Size>(0);
+  ship.Fill<ShipRecord::kGameBytes144, ShipRecord::kGameBytes144Size>(0);
+  ship.Fill<ShipRecord::kGameBytes153, ShipRecord::kGameBytes153Size>(0);
   return RestockFactionShip(context.random, ship_class, ship);
 }
 
@@ -53,14 +53,14 @@ bool RestockFactionShip(Random& random, int ship_class, ShipRecord& ship) {
   ship.SetPhotonMissiles(type->photon_missiles);
   ship.SetPlanetScanner(type->planet_scanner);
   ship.SetBeacons(type->beacons);
-  ship.SetS16<135>(0);
+  ship.SetS16<ShipRecord::kGameWord135>(0);
   ship.SetLimpetOwner(kNoOwner);
-  ship.SetU8<139>(1);
-  ship.SetU8<132>(5);
+  ship.SetU8<ShipRecord::kGameByte139>(1);
+  ship.SetU8<ShipRecord::kGameByte132>(5);
   ship.SetMineDisruptors(kMineDisruptors);
   ship.SetCorbomiteDevices(kCorbomiteDevices);
-  ship.SetU8<152>(ship_class == kInterdictorClass ? 1 : 0);
-  ship.SetU8<115>(5);
+  ship.SetU8<ShipRecord::kInterdictorMark>(ship_class == kInterdictorClass ? 1 : 0);
+  ship.SetU8<ShipRecord::kGameByte115>(5);
   ship.SetCloaked(random.Chance(kCloakPercent) ? 1 : 0);
   return true;
 }

@@ -21,6 +21,9 @@ class CorpRecord : public RecordBytes<110> {
   static constexpr std::size_t kDateFoundedCapacity = 8;
   static constexpr std::size_t kPassword = 93;  // text 8
   static constexpr std::size_t kPasswordCapacity = 8;
+  // Four 16-bit words the game keeps for itself; the system writes them as 0.
+  static constexpr std::size_t kGameWords102 = 102;
+  static constexpr std::size_t kGameWords102Size = 8;
 
   std::string CorpName() const { return Text<kCorpName, kCorpNameCapacity>(); }
   void SetCorpName(std::string_view name) { SetText<kCorpName, kCorpNameCapacity>(name); }

@@ -39,6 +39,15 @@ class PlanetRecord : public RecordBytes<172> {
   static constexpr std::size_t kCitadelCredits = 130;     // double
   static constexpr std::size_t kInterdictor = 140;        // 8-bit
 
+  // Bytes the game keeps for itself: the system only writes the values a new planet holds.
+  static constexpr std::size_t kGameDay84 = 84;      // 16-bit signed: the game day of creation
+  static constexpr std::size_t kGameDay86 = 86;      // 16-bit signed: the same
+  static constexpr std::size_t kGameWord138 = 138;   // 16-bit signed
+  static constexpr std::size_t kGameBytes141 = 141;  // 31 bytes
+  static constexpr std::size_t kGameBytes141Size = 31;
+  // Everything from here to the end of the record is zero in a cleared planet.
+  static constexpr std::size_t kClearedTail = kGameDay84;
+
   std::string PlanetName() const { return Text<kPlanetName, kPlanetNameCapacity>(); }
   void SetPlanetName(std::string_view name) { SetText<kPlanetName, kPlanetNameCapacity>(name); }
   std::string CreatorName() const { return Text<kCreatorName, kCreatorNameCapacity>(); }

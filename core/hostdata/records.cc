@@ -77,10 +77,10 @@ void ClearUserFields(UserRecord& user, int16_t start_day) {
   user.SetLoginName("");
   user.SetKilledBy(kNoOwner);
   user.SetTurns(0);
-  // Everything from offset 90 to the end is zero: the game's bytes and words, the visited bits,
-  // the game's doubles (0.0 is eight zero bytes) and every field from 1397 on, Credits included
-  // (a zero Real is six zero bytes).
-  user.Fill<90, UserRecord::kSize - 90>(0);
+  // Everything from the game's bytes after Turns to the end is zero: the game's bytes and words,
+  // the visited bits, the game's doubles (0.0 is eight zero bytes) and every field from 1397 on,
+  // Credits included (a zero Real is six zero bytes).
+  user.Fill<UserRecord::kClearedTail, UserRecord::kSize - UserRecord::kClearedTail>(0);
   user.SetLastDay(start_day);
 }
 
@@ -98,7 +98,7 @@ void ClearPlanetFields(PlanetRecord& planet) {
   // From the two day words at 84 to the end: stocks, citadel, sector, owner, shields, the
   // citadel's credits (0.0 is eight zero bytes), the word at 138, the interdictor and the 31
   // bytes at 141.
-  planet.Fill<84, PlanetRecord::kSize - 84>(0);
+  planet.Fill<PlanetRecord::kClearedTail, PlanetRecord::kSize - PlanetRecord::kClearedTail>(0);
 }
 
 void ClearCorpFields(CorpRecord& corp) {
@@ -106,7 +106,7 @@ void ClearCorpFields(CorpRecord& corp) {
   corp.SetCeoName("");
   corp.SetDateFounded("        ");
   corp.SetPassword("");
-  corp.Fill<102, 8>(0);  // the four words at 102 to 108
+  corp.Fill<CorpRecord::kGameWords102, CorpRecord::kGameWords102Size>(0);
 }
 
 }  // namespace zorv

@@ -47,6 +47,22 @@ class ShipRecord : public RecordBytes<156> {
   static constexpr std::size_t kPlanetScanner = 140;     // 8-bit
   static constexpr std::size_t kLimpetOwner = 142;       // 16-bit signed owner code
 
+  // Bytes the game keeps for itself: the system only writes the values an outfitted ship holds.
+  static constexpr std::size_t kGameLong108 = 108;   // 32-bit signed
+  static constexpr std::size_t kGameByte113 = 113;   // 8-bit
+  static constexpr std::size_t kGameByte115 = 115;   // 8-bit
+  static constexpr std::size_t kGameBytes121 = 121;  // 6 bytes
+  static constexpr std::size_t kGameBytes121Size = 6;
+  static constexpr std::size_t kGameByte132 = 132;   // 8-bit
+  static constexpr std::size_t kGameWord135 = 135;   // 16-bit signed
+  static constexpr std::size_t kGameByte139 = 139;   // 8-bit
+  static constexpr std::size_t kGameByte141 = 141;   // 8-bit
+  static constexpr std::size_t kGameBytes144 = 144;  // 8 bytes
+  static constexpr std::size_t kGameBytes144Size = 8;
+  static constexpr std::size_t kInterdictorMark = 152;  // 8-bit: 1 on an Interdictor Cruiser
+  static constexpr std::size_t kGameBytes153 = 153;     // 3 bytes
+  static constexpr std::size_t kGameBytes153Size = 3;
+
   std::string ShipName() const { return Text<kShipName, kShipNameCapacity>(); }
   void SetShipName(std::string_view name) { SetText<kShipName, kShipNameCapacity>(name); }
   std::string DateBuilt() const { return Text<kDateBuilt, kDateBuiltCapacity>(); }

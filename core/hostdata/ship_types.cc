@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/hostdata/coding.h"
+
 namespace zorv {
 namespace {
 
@@ -44,6 +46,20 @@ static_assert(AllNamesPadded(), "every class name is stored padded to 19 charact
 const ShipType* FindShipType(int ship_class) {
   if (!IsShipClass(ship_class)) return nullptr;
   return &kShipTypes[static_cast<std::size_t>(ship_class)];
+}
+
+double OffensiveOdds(int ship_class) {
+  // Decoded once: the strength of every encounter is computed with these.
+  static const std::array<double, kShipClassCount> stored_odds = [] {
+    std::array<double, kShipClassCount> odds{};
+    for (std::size_t i = 0; i < odds.size(); ++i) {
+      uint8_t real[kRealSize];
+      EncodeReal(real, kShipTypes[i].written_odds);
+      odds[i] = DecodeReal(real);
+    }
+    return odds;
+  }();
+  return IsShipClass(ship_class) ? stored_odds[static_cast<std::size_t>(ship_class)] : 0.0;
 }
 
 std::string_view ShipTypeName(int ship_class) {

@@ -27,7 +27,9 @@ struct ShipType {
   uint8_t photon_missiles;
   uint8_t turns_per_warp;
   int32_t cost;
-  double offensive_odds;
+  // The odds as the game's table writes them; the game stores them as 6-byte Reals, whose values
+  // differ in the last bits (1.3 is a hair below 1.3). Compute with OffensiveOdds.
+  double written_odds;
 };
 
 // Whether a ShipClass byte names one of the game's classes; a damaged record can hold any byte.
@@ -37,6 +39,10 @@ constexpr bool IsShipClass(int ship_class) {
 
 // The class's row, or nullptr for a number that is not a class.
 const ShipType* FindShipType(int ship_class);
+
+// The class's offensive odds as the game holds them: the exact value of the 6-byte Real that
+// stores the written odds. 0 for a number that is not a class.
+double OffensiveOdds(int ship_class);
 
 // The class's name without its padding; empty for a number that is not a class.
 std::string_view ShipTypeName(int ship_class);

@@ -33,6 +33,28 @@ class UserRecord : public RecordBytes<1426> {
   static constexpr std::size_t kShipNumber = 1418;   // 16-bit unsigned
   static constexpr std::size_t kCredits = 1420;      // Real
 
+  // Bytes the game keeps for itself: the system never reads them, and writes only the values a
+  // new or a cleared record must hold.
+  static constexpr std::size_t kGameBytes90 = 90;  // 3 bytes
+  static constexpr std::size_t kGameBytes90Size = 3;
+  static constexpr std::size_t kGameBits718 = 718;  // 625 bytes
+  static constexpr std::size_t kGameBits718Size = 625;
+  static constexpr std::size_t kGameDouble1343 = 1343;
+  static constexpr std::size_t kGameWord1351 = 1351;  // 16-bit signed
+  static constexpr std::size_t kGameDouble1353 = 1353;
+  static constexpr std::size_t kGameWord1361 = 1361;  // 16-bit signed
+  static constexpr std::size_t kGameDouble1363 = 1363;
+  static constexpr std::size_t kGameBytes1371 = 1371;  // 26 bytes
+  static constexpr std::size_t kGameBytes1371Size = 26;
+  static constexpr std::size_t kGameFlag1397 = 1397;  // 8-bit; so are the three bytes after it
+  static constexpr std::size_t kGameFlag1398 = 1398;
+  static constexpr std::size_t kGameFlag1399 = 1399;
+  static constexpr std::size_t kGameFlag1400 = 1400;
+  static constexpr std::size_t kGameWord1406 = 1406;    // 16-bit signed
+  static constexpr std::size_t kGameSector1408 = 1408;  // 16-bit unsigned; new players: home
+  // Everything from here to the end of the record is zero in a cleared user.
+  static constexpr std::size_t kClearedTail = kGameBytes90;
+
   // The visited bits cover this many sectors, which is also the largest universe handled.
   static constexpr uint16_t kMaxVisitedSector = kSectorsVisitedSize * 8;
 

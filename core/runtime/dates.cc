@@ -139,7 +139,9 @@ std::string CurrentTimeText(const Clock& clock) {
 }
 
 std::string GameDateText(uint16_t day_counter) {
-  CalendarDate date = DayNumberToDate(static_cast<int32_t>(day_counter) - 365);
+  // Counters below 366 name no date of the calendar; they show its first day.
+  const int32_t day_number = std::max<int32_t>(static_cast<int32_t>(day_counter) - 365, 1);
+  CalendarDate date = DayNumberToDate(day_number);
   std::string text =
       IntToText(date.month, 2) + "/" + IntToText(date.day, 2) + "/" + IntToText(date.year % 100, 2);
   std::replace(text.begin(), text.end(), ' ', '0');

@@ -45,6 +45,7 @@ std::string FormatTime(std::string_view time_digits, int flags);
 std::string CurrentTimeText(const Clock& clock);
 // The game's date of a day counter as messages show it: 03/15/95. The counter is the game
 // configuration's 16-bit day field, taken as unsigned: the game's years 90 to 99 lie above 32767.
+// Counters below 366 show the calendar's first day, 01/01/01.
 std::string GameDateText(uint16_t day_counter);
 
 }  // namespace zorv

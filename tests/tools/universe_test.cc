@@ -134,9 +134,11 @@ TEST_P(GeneratedUniverseTest, ConfigurationHasDaysLimitsAndSpecialPorts) {
   const auto current = static_cast<uint16_t>(c.CurrentDay());
   EXPECT_GE(current - start, 2);
   EXPECT_LE(current - start, 7);
-  // The dates read as the game's years of the nineties.
+  // Counters as games hold them, below the signed 16-bit limit the players' days are compared in.
+  EXPECT_GT(c.StartDay(), 12000);
+  EXPECT_LT(c.CurrentDay(), 15000);
   const std::string year = GameDateText(start).substr(6);
-  EXPECT_TRUE(year >= "91" && year <= "98") << GameDateText(start);
+  EXPECT_TRUE(year >= "35" && year <= "39") << GameDateText(start);
   EXPECT_GT(c.GameTurnsPerDay(), 0);
   EXPECT_GE(c.MaxPlanetsPerSector(), 1);
   EXPECT_GE(c.MaxCorpMembers(), 1);

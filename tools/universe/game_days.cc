@@ -11,13 +11,17 @@ namespace {
 
 // GameDateText shows counter n as the date of day number n - 365 with a two-digit year.
 constexpr int kGameDateOffset = 365;
+// Games keep counters of about 13,000 to 14,600: the years 35 to 39 of the game's calendar. They
+// stay below 32768, where the players' days are compared as signed 16-bit numbers.
+constexpr int kFirstYear = 35;
+constexpr int kLastYear = 39;
 
 }  // namespace
 
 GameDays DrawGameDays(Random& rng) {
   char digits[40];
   std::snprintf(digits, sizeof digits, "%02d%02d%02d", Between(rng, 1, 12), Between(rng, 1, 28),
-                Between(rng, 91, 98));
+                Between(rng, kFirstYear, kLastYear));
   GameDays days;
   days.start = static_cast<uint16_t>(DayNumber(digits, 0) + kGameDateOffset);
   days.current = static_cast<uint16_t>(days.start + Between(rng, 2, 7));

@@ -20,8 +20,8 @@ struct GameDays {
   uint16_t current = 0;
 };
 
-// A start day from 1991 to 1998 (the game's own years, whose counters all lie above 32767 and so
-// compare alike as signed 16-bit numbers) and a current day 2 to 7 days later.
+// A start day in the game's years 35 to 39 (counters of about 13,000 to 14,600, as games hold
+// them) and a current day 2 to 7 days later.
 GameDays DrawGameDays(Random& rng);
 // A day from the start day to the current day.
 uint16_t DrawGameDay(const GameDays& days, Random& rng);

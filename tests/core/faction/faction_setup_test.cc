@@ -49,7 +49,7 @@ class FactionSetupTest : public FactionTest {
 
   ExpectedBytes<UserRecord::kSize> ExpectedUser(int player, uint16_t ship) {
     ExpectedBytes<UserRecord::kSize> user;
-    user.PutText(0, FactionLeaders[player - 1]);
+    user.PutText(0, kFactionLeaders[player - 1]);
     user.PutText(42, "ZOVIRIRADO" + std::to_string(player));
     PutU16(user, 84, static_cast<uint16_t>(kTestDay - 1));
     user.Put(86, {0, 0});

@@ -79,7 +79,7 @@ TEST_F(InstallerStepsTest, TheFactionTakesFreeRecordsOnly) {
   const FactionContext context{*files_, runtime_->out, settings, random};
   const uint16_t corporation = CreateFactionCorporation(context);
   CreateFactionPlayers(context, corporation, home_);
-  for (std::string_view name : HomePlanetNames) {
+  for (std::string_view name : kHomePlanetNames) {
     PlanetRecord planet;
     files_->WritePlanet(CreateHomePlanet(context, name, corporation, home_, planet), planet);
   }
@@ -91,7 +91,7 @@ TEST_F(InstallerStepsTest, TheFactionTakesFreeRecordsOnly) {
   for (int p = 0; p < 5; ++p) {
     SCOPED_TRACE(::testing::Message() << "player " << p + 1);
     const UserRecord user = ReadRecordAt<UserRecord>(tmp_.File("TWUSER.DAT"), users[p]);
-    EXPECT_EQ(user.TraderName(), FactionLeaders[p]);
+    EXPECT_EQ(user.TraderName(), kFactionLeaders[p]);
     EXPECT_EQ(user.Corporation(), corporation);
     EXPECT_EQ(user.ShipNumber(), ships[p]);
     const ShipRecord ship = ReadRecordAt<ShipRecord>(tmp_.File("TWSHIP.DAT"), ships[p]);
@@ -101,7 +101,7 @@ TEST_F(InstallerStepsTest, TheFactionTakesFreeRecordsOnly) {
   }
   for (int i = 0; i < 3; ++i) {
     const PlanetRecord planet = ReadRecordAt<PlanetRecord>(tmp_.File("TWPLAN.DAT"), planets[i]);
-    EXPECT_EQ(planet.PlanetName(), HomePlanetNames[i]);
+    EXPECT_EQ(planet.PlanetName(), kHomePlanetNames[i]);
     EXPECT_EQ(planet.Sector(), home_);
     EXPECT_EQ(planet.Owner(), faction);
   }

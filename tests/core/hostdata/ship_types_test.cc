@@ -14,7 +14,7 @@ TEST(ShipTypesTest, SpotChecksAgainstTheGame) {
   EXPECT_EQ(interdictor->mines, 200);
   EXPECT_EQ(interdictor->turns_per_warp, 15);
   EXPECT_EQ(interdictor->cost, 539000);
-  EXPECT_EQ(interdictor->offensive_odds, 1.2);
+  EXPECT_EQ(interdictor->written_odds, 1.2);
 
   const ShipType* pod = FindShipType(kEscapePodClass);
   ASSERT_NE(pod, nullptr);
@@ -32,11 +32,29 @@ TEST(ShipTypesTest, SpotChecksAgainstTheGame) {
   ASSERT_NE(frigate, nullptr);
   EXPECT_EQ(frigate->photon_missiles, 1);
   EXPECT_EQ(frigate->long_range_scanner, 0);
-  EXPECT_DOUBLE_EQ(frigate->offensive_odds, 1.3);
+  EXPECT_EQ(frigate->written_odds, 1.3);
 
-  EXPECT_EQ(FindShipType(15)->offensive_odds, 0.5);
+  EXPECT_EQ(FindShipType(15)->written_odds, 0.5);
   EXPECT_EQ(FindShipType(6)->holds, 250);
   EXPECT_EQ(FindShipType(19)->genesis_torpedoes, 6);
+}
+
+// The game stores the odds as 6-byte Reals: 1.3 is a hair below 1.3, 1.2 a hair above, and the
+// strength of a ship truncates differently for a few percent of fighter and shield counts.
+TEST(ShipTypesTest, OffensiveOddsAreTheStoredRealValues) {
+  EXPECT_LT(OffensiveOdds(3), 1.3);
+  EXPECT_GT(OffensiveOdds(16), 1.2);
+  EXPECT_EQ(OffensiveOdds(15), 0.5);  // exact in both forms
+  EXPECT_EQ(OffensiveOdds(0), 1.0);
+  EXPECT_EQ(OffensiveOdds(20), 0.0);
+  EXPECT_EQ(OffensiveOdds(-1), 0.0);
+  // A full Missile Frigate: 5000 fighters and 400 shields.
+  const auto strength = [](double odds) { return static_cast<int32_t>(5000 * odds + 400 * odds); };
+  EXPECT_EQ(strength(OffensiveOdds(3)), 7019);
+  EXPECT_EQ(strength(FindShipType(3)->written_odds), 7020);
+  for (int c = 0; c < kShipClassCount; ++c) {
+    EXPECT_NEAR(OffensiveOdds(c), FindShipType(c)->written_odds, 1e-11) << c;
+  }
 }
 
 TEST(ShipTypesTest, EveryNameIsPaddedAndTheLastThreeCostNothing) {

@@ -177,5 +177,12 @@ TEST(DatesTest, GameDateTextShowsTheCountersDate) {
   EXPECT_EQ(GameDateText(counter(2, 1, 90)), "01/02/90");
 }
 
+TEST(DatesTest, GameDateTextOfCountersBeforeTheCalendarIsItsFirstDay) {
+  for (uint16_t counter : {0, 1, 364, 365, 366}) {
+    EXPECT_EQ(GameDateText(counter), "01/01/01") << counter;
+  }
+  EXPECT_EQ(GameDateText(367), "01/02/01");
+}
+
 }  // namespace
 }  // namespace zorv
