@@ -5,12 +5,9 @@ namespace zorv::daily {
 
 struct DailyRun;
 
-// The day: the check's report, on a day to run the warp table and the phases in their order,
-// then the elapsed time since the run started.
+// The day: the check's report, and on a day to run the warp table and the phases in their
+// order. The elapsed time follows when the session finishes.
 void DailyRoutine(DailyRun& run);
-
-// The elapsed-time line, e.g. "» Elapsed Time: 12,345.67 milliseconds...".
-void ReportElapsedTime(DailyRun& run);
 
 }  // namespace zorv::daily
 

@@ -2,5 +2,6 @@
 #include "daily/daily_program.h"
 
 int main(int argc, char** argv) {
-  return zorv::RunProcess(argc, argv, zorv::daily::RunDailyProgram);
+  return zorv::RunProcess(
+      argc, argv, [](zorv::Runtime& runtime) { return zorv::daily::RunDailyProgram(runtime); });
 }

@@ -36,9 +36,7 @@ int32_t AddFighters(int32_t fighters, int32_t more) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-std::string Heading(std::string_view text) {
-  return AnsiGreen() + std::string(kMarker) + " " + std::string(text);
-}
+std::string Heading(std::string_view text) { return AnsiGreen() + Mark() + std::string(text); }
 
 void GuardTerritory(const FactionContext& context, OwnerCode owner) {
   const ModuleSettings& settings = context.settings;

@@ -27,17 +27,13 @@ constexpr uint8_t kInstallerLimpets = 10;
 constexpr uint8_t kHomeQuasarAtmosphere = 100;
 constexpr int16_t kHomeGameWord138 = 50;
 
-std::string Marker(int indent) {
-  return std::string(static_cast<std::size_t>(indent), ' ') + std::string(kMarker) + " ";
-}
-
 // Green fixed words and light green names and numbers, as every installer line has them.
 std::string Words(std::string_view text) { return AnsiGreen() + std::string(text); }
 std::string Value(std::string_view text) { return AnsiLightGreen() + std::string(text); }
 
 uint16_t Take(const FactionContext& context, uint16_t number, std::string_view kind) {
   if (number != 0) return number;
-  context.out.Line(AnsiLightRed() + Marker(0) + "No empty " + std::string(kind) +
+  context.out.Line(AnsiLightRed() + Mark() + "No empty " + std::string(kind) +
                    " record left; the installation cannot go on.");
   StopProgram(exit_code::kCannotInstall);
 }
@@ -92,7 +88,7 @@ void CreateFactionPlayer(const FactionContext& context, int player, uint16_t cor
   const uint16_t user_number = Take(context, FindEmptyUser(files), "User");
   const uint16_t ship_number = Take(context, FindEmptyShip(files), "Ship");
   const std::string_view leader = kFactionLeaders[static_cast<std::size_t>(player - 1)];
-  context.out.Line(Words(Marker(0) + "Creating User ") + Value(leader));
+  context.out.Line(Words(Mark() + "Creating User ") + Value(leader));
 
   UserRecord user;
   files.ReadUser(user_number, user);
@@ -100,7 +96,7 @@ void CreateFactionPlayer(const FactionContext& context, int player, uint16_t cor
 
   const std::string ship_name =
       std::string(kShipNamePrefixes[static_cast<std::size_t>(player - 1)]) + IntToText(ship_number);
-  context.out.Line(Words(Marker(2) + "Creating ") + Value(user.TraderName()) +
+  context.out.Line(Words(Mark(1) + "Creating ") + Value(user.TraderName()) +
                    Words("'s Current Ship, ") + Value(ship_name) + Words("..."));
   ShipRecord ship;
   files.ReadShip(ship_number, ship);
@@ -118,17 +114,19 @@ int FactionPlayerCount(const ModuleSettings& settings) {
 
 uint16_t CreateFactionCorporation(const FactionContext& context) {
   HostFiles& files = context.files;
-  context.out.Line(Words(Marker(0) + "Creating ") + Value(kFactionCorpName) +
+  context.out.Line(Words(Mark() + "Creating ") + Value(kFactionCorpName) +
                    Words(" Corporation..."));
   const uint16_t number = Take(context, FindEmptyCorp(files), "Corporation");
   // The limit binds every corporation of the game, so it is raised only as far as the faction
   // needs: a hand-edited AllowAllToPlay above the number of leaders brings no more players.
   const int members = FactionPlayerCount(context.settings);
   if (files.config().MaxCorpMembers() < members) {
-    context.out.Line(Words(Marker(2) + "Updating Configuration - Allowing ") +
+    context.out.Line(Words(Mark(1) + "Updating Configuration - Allowing ") +
                      Value(IntToText(members)) + Words(" members on each corporation..."));
     files.config().SetMaxCorpMembers(static_cast<uint8_t>(members));
-    files.WriteGameConfig();
+    // The members the faction needs must be allowed before they join: a configuration that
+    // cannot be written stops the installation like one that cannot be read.
+    if (!files.WriteGameConfig()) StopProgram(exit_code::kFailure);
   }
   CorpRecord corp;
   files.ReadCorp(number, corp);
@@ -146,7 +144,7 @@ void CreateFactionPlayers(const FactionContext& context, uint16_t corporation,
                           uint16_t home_sector) {
   const int ship_class = context.settings.InitialShipClass;
   if (!IsShipClass(ship_class)) {
-    context.out.Line(AnsiLightRed() + Marker(0) + "InitialShipClass " + IntToText(ship_class) +
+    context.out.Line(AnsiLightRed() + Mark() + "InitialShipClass " + IntToText(ship_class) +
                      " is not a ship class; no faction player was created.");
     StopProgram(exit_code::kFailure);
   }
@@ -160,7 +158,7 @@ uint16_t CreateHomePlanet(const FactionContext& context, std::string_view name,
                           uint16_t corporation, uint16_t home_sector, PlanetRecord& planet) {
   HostFiles& files = context.files;
   const ModuleSettings& settings = context.settings;
-  context.out.Line(Words(Marker(0) + "Creating Home Planet ") + Value(name) + Words(" in sector ") +
+  context.out.Line(Words(Mark() + "Creating Home Planet ") + Value(name) + Words(" in sector ") +
                    Value(IntToText(home_sector)) + Words("..."));
   const uint16_t number = Take(context, FindEmptyPlanet(files), "Planet");
   files.ReadPlanet(number, planet);

@@ -1,11 +1,11 @@
 #include "core/faction/uninstall_record.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "core/hostdata/sector_record.h"
+#include "core/runtime/file_access.h"
 #include "core/runtime/io_error.h"
 #include "core/runtime/text.h"
 
@@ -31,34 +31,26 @@ std::string UninstallLine(int sector, std::string_view old_name) {
   return IntToText(sector, kNumberColumns) + std::string(old_name) + std::string(kLineEnd);
 }
 
-UninstallWriter::~UninstallWriter() { Close(); }
-
-int UninstallWriter::Open(const std::string& path, int flags) {
-  Close();
-  fd_ = ::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0666);
-  return fd_ >= 0 ? io_error::kNone : IoErrorFromErrno(errno, path);
+int UninstallWriter::Create(const std::string& path) {
+  return OpenForWriting(path, {WriteMode::kTruncate}, file_);
 }
 
-int UninstallWriter::Create(const std::string& path) { return Open(path, O_CREAT | O_TRUNC); }
-
-int UninstallWriter::OpenForAppend(const std::string& path) { return Open(path, O_APPEND); }
+int UninstallWriter::OpenForAppend(const std::string& path) {
+  return OpenForWriting(path, {WriteMode::kAppendExisting}, file_);
+}
 
 bool UninstallWriter::WriteLine(int sector, std::string_view old_name) {
-  if (fd_ < 0 || sector < 1 || sector > kHighestRecordedSector) return false;
+  if (!file_.valid() || sector < 1 || sector > kHighestRecordedSector) return false;
   const std::string line = UninstallLine(sector, old_name);
-  const off_t end = ::lseek(fd_, 0, SEEK_END);
+  const off_t end = ::lseek(file_.get(), 0, SEEK_END);
   if (end < 0) return false;
-  const ssize_t written = WriteOnce(fd_, line);
+  const ssize_t written = WriteOnce(file_.get(), line);
   if (written == static_cast<ssize_t>(line.size())) return true;
-  if (written > 0) (void)!::ftruncate(fd_, end);
+  if (written > 0) (void)!::ftruncate(file_.get(), end);
   return false;
 }
 
-void UninstallWriter::Close() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  fd_ = -1;
-}
+void UninstallWriter::Close() { file_.Reset(); }
 
 bool AppendUninstallLine(int sector, std::string_view old_name, const std::string& path) {
   UninstallWriter file;

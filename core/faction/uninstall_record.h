@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/settings/line_reader.h"
+#include "core/runtime/line_reader.h"
+#include "core/runtime/unique_fd.h"
 
 namespace zorv {
 
@@ -27,17 +28,17 @@ std::string UninstallLine(int sector, std::string_view old_name);
 class UninstallWriter {
  public:
   UninstallWriter() = default;
-  ~UninstallWriter();
   UninstallWriter(const UninstallWriter&) = delete;
   UninstallWriter& operator=(const UninstallWriter&) = delete;
 
   // Creates the file empty (an existing one is emptied), as the installer starts it. Returns 0
-  // or the I/O error number.
-  int Create(const std::string& path = std::string(kUninstallFileName));
+  // or the I/O error number; like every file the programs write, it is written only when it is
+  // a regular file or a link to one ("access denied" otherwise).
+  int Create(const std::string& path);
   // Opens an existing file to add lines at its end, as the daily run does; a missing file is not
   // created. Returns 0 or the I/O error number.
-  int OpenForAppend(const std::string& path = std::string(kUninstallFileName));
-  bool is_open() const { return fd_ >= 0; }
+  int OpenForAppend(const std::string& path);
+  bool is_open() const { return file_.valid(); }
   // Adds one line with a single write; a write that fails part-way is taken back, so the file
   // never ends in half a line. False when no file is open, when the sector is outside 1 to 9999
   // (its line could not be read back) or when the write failed.
@@ -45,14 +46,12 @@ class UninstallWriter {
   void Close();
 
  private:
-  int Open(const std::string& path, int flags);
-  int fd_ = -1;
+  UniqueFd file_;
 };
 
 // The daily run's record of one annexed sector: opens the existing file, adds the line and
 // closes it. False when nothing was recorded (for instance because the file is missing).
-bool AppendUninstallLine(int sector, std::string_view old_name,
-                         const std::string& path = std::string(kUninstallFileName));
+bool AppendUninstallLine(int sector, std::string_view old_name, const std::string& path);
 
 struct UninstallEntry {
   std::string line;    // the line as read, without its line end
@@ -74,7 +73,7 @@ std::string NebulaNameToShow(std::string_view name);
 class UninstallReader {
  public:
   // Returns 0 or the I/O error number (2 when the file does not exist).
-  int Open(const std::string& path = std::string(kUninstallFileName));
+  int Open(const std::string& path);
   bool is_open() const { return file_.is_open(); }
   // The next line, parsed; false at the end of the file.
   bool Next(UninstallEntry& entry);

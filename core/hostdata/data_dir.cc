@@ -11,8 +11,6 @@
 namespace zorv {
 namespace {
 
-constexpr std::size_t kDataDirCapacity = 79;
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::toupper(static_cast<unsigned char>(x)) ==
@@ -30,7 +28,7 @@ bool Exists(const std::string& path) {
 std::string NormaliseDataDir(std::string_view path_to_tw) {
   std::string dir(path_to_tw);
   if (dir.empty() || dir.back() != '/') dir += '/';
-  return CutText(dir, kDataDirCapacity);
+  return dir;
 }
 
 std::string ResolveGameFile(const std::string& data_dir, std::string_view upper_case_name) {

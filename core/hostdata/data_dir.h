@@ -6,8 +6,8 @@
 
 namespace zorv {
 
-// The game's data directory from the PathToTW setting, completed with "/" and cut to 79
-// characters; an empty setting is the root directory.
+// The game's data directory from the PathToTW setting, completed with "/" and kept whole,
+// however long; an empty setting is the root directory.
 std::string NormaliseDataDir(std::string_view path_to_tw);
 
 // Where a game file of the directory is: the exact upper-case name when it exists, otherwise the

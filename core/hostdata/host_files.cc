@@ -74,6 +74,22 @@ bool HostFiles::CheckIO(std::string_view context) {
   return true;
 }
 
+// The game's file layer in one step: the operation runs unless an earlier failure is still
+// pending, its result is taken, and a failure is reported with the context, which is built only
+// then (reads are the hot path of every scan). True when something failed.
+template <typename Operation, typename Context>
+bool HostFiles::Fails(Operation operation, Context context) {
+  if (!Pending()) Take(operation());
+  if (!Pending()) return false;
+  CheckIO(context());
+  return true;
+}
+
+template <typename Operation, typename Context>
+void HostFiles::OrStop(FileId id, Operation operation, Context context) {
+  if (Fails(operation, context)) StopProgram(kFiles[id].exit_code);
+}
+
 std::string HostFiles::TimeText() const { return CurrentTimeText(clock_); }
 
 std::string HostFiles::DateText() const {
@@ -86,31 +102,33 @@ bool HostFiles::ReadGameConfig() {
   data_dir_ = NormaliseDataDir(path_to_tw_);
   const std::string path = ResolveGameFile(data_dir_, kConfigFile);
   RecordFile file(std::string(kConfigFile), GameConfigRecord::kSize);
-  if (!Pending()) Take(file.Open(path));
-  if (CheckIO("Opening " + path)) return false;
-  if (!Pending()) Take(file.Read(0, config_.data()));
-  if (CheckIO("Reading " + path)) return false;
+  if (Fails([&] { return file.Open(path); }, [&] { return "Opening " + path; })) return false;
+  if (Fails([&] { return file.Read(0, config_.data()); }, [&] { return "Reading " + path; })) {
+    return false;
+  }
   file.Close();
   max_planets_ = config_.MaxPlanets();
   max_ports_ = config_.MaxPorts();
   max_ships_ = config_.MaxShips();
   max_users_ = config_.MaxUsers();
   max_sectors_ = config_.MaxSectors();
-  if (max_sectors_ > kMaxUniverseSectors) {
-    ReportTooManySectors();
+  if (max_sectors_ == 0 || max_sectors_ > kMaxUniverseSectors) {
+    ReportUnsupportedSectors();
     return false;
   }
+  // A game that has not counted a day yet starts at its start day. The record is written once
+  // every game file is known to open, so that a run stopped at start-up changes nothing.
   if (config_.CurrentDay() == 0) {
     config_.SetCurrentDay(config_.StartDay());
-    WriteGameConfig();
+    config_unwritten_ = true;
   }
   return true;
 }
 
-void HostFiles::ReportTooManySectors() {
-  out_.ConsoleLine(AnsiLightRed() + "This universe has " + Number(max_sectors_) +
-                   " sectors; at most " + Number(kMaxUniverseSectors) +
-                   " are supported.  Unable to continue...");
+void HostFiles::ReportUnsupportedSectors() {
+  const std::string size = max_sectors_ == 0 ? "no sectors" : Number(max_sectors_) + " sectors";
+  out_.ConsoleLine(AnsiLightRed() + "This universe has " + size + "; at most " +
+                   Number(kMaxUniverseSectors) + " are supported.  Unable to continue...");
 }
 
 bool HostFiles::WriteGameConfig() {
@@ -118,65 +136,71 @@ bool HostFiles::WriteGameConfig() {
   // may run as another user) and a failure cannot leave it empty.
   const std::string path = ResolveGameFile(data_dir_, kConfigFile);
   RecordFile file(std::string(kConfigFile), GameConfigRecord::kSize);
-  if (!Pending()) {
+  const auto open = [&] {
     const int opened = file.Open(path);
-    Take(opened == io_error::kFileNotFound ? file.Create(path) : opened);
+    return opened == io_error::kFileNotFound ? file.Create(path) : opened;
+  };
+  if (Fails(open, [&] { return "Creating " + path; })) return false;
+  if (Fails([&] { return file.Write(0, config_.data()); }, [&] { return "Writing " + path; })) {
+    return false;
   }
-  if (CheckIO("Creating " + path)) return true;
-  if (!Pending()) Take(file.Write(0, config_.data()));
-  if (CheckIO("Writing " + path)) return true;
   file.Close();
-  return false;
+  config_unwritten_ = false;
+  return true;
 }
 
 // --- Opening and closing the set.
 
 void HostFiles::OpenGameFiles() {
+  // Every file is opened before any is created or changed: a run that stops here leaves the
+  // game's files as they were.
   for (FileId id : {kUser, kShip}) OpenOne(id);
-  OpenMessages();
+  const bool new_messages = OpenOrMissing(kMessage);
   for (FileId id : {kPlanet, kCorp, kPort, kSector}) OpenOne(id);
-  OpenJournal();
+  const bool new_journal = OpenOrMissing(kJournal);
+
+  if (config_unwritten_ && !WriteGameConfig()) StopProgram(exit_code::kFailure);
+  if (new_messages) CreateMessages();
+  if (new_journal) CreateJournal();
 }
 
 void HostFiles::OpenOne(FileId id) {
   const std::string path = PathOf(id);
-  if (!Pending()) Take(file(id).Open(path));
-  if (CheckIO("OPENING " + path)) StopProgram(kFiles[id].exit_code);
+  OrStop(
+      id, [&] { return file(id).Open(path); }, [&] { return "OPENING " + path; });
 }
 
-void HostFiles::OpenMessages() {
-  const std::string path = PathOf(kMessage);
-  const int opened = Pending() ? pending_io_ : file(kMessage).Open(path);
-  if (opened == io_error::kFileNotFound) {
-    // A game without messages yet: the file starts with the placeholder record 0. A failure to
-    // create it is caught by the check of FindEmptyMessage, as in PostMessage.
-    Take(file(kMessage).Create(path));
-    FindEmptyMessage();
-    AppendMessage(Placeholder());
-    return;
-  }
-  Take(opened);
-  if (CheckIO("OPENING " + path)) StopProgram(exit_code::kMessageFile);
+bool HostFiles::OpenOrMissing(FileId id) {
+  const std::string path = PathOf(id);
+  const int opened = Pending() ? pending_io_ : file(id).Open(path);
+  if (opened == io_error::kFileNotFound) return true;
+  // A journal that cannot be opened shows at its first line, which then stops the program.
+  if (id == kJournal) return false;
+  OrStop(
+      id, [&] { return opened; }, [&] { return "OPENING " + path; });
+  return false;
 }
 
-void HostFiles::OpenJournal() {
+void HostFiles::CreateMessages() {
+  // A game without messages yet: the file starts with the placeholder record 0. A failure to
+  // create it is caught by the check of FindEmptyMessage, as in PostMessage.
+  Take(file(kMessage).Create(PathOf(kMessage)));
+  FindEmptyMessage();
+  AppendMessage(Placeholder());
+}
+
+void HostFiles::CreateJournal() {
   const std::string path = PathOf(kJournal);
-  const int opened = Pending() ? pending_io_ : file(kJournal).Open(path);
-  if (opened != io_error::kFileNotFound) return;  // other failures surface at the first line
-  Take(file(kJournal).Create(path));
-  if (CheckIO("OPENING " + path)) StopProgram(exit_code::kJournalFile);
+  OrStop(
+      kJournal, [&] { return file(kJournal).Create(path); }, [&] { return "OPENING " + path; });
 }
 
 void HostFiles::CloseGameFiles() {
   for (FileId id : {kUser, kShip, kPlanet, kMessage, kCorp, kPort, kSector, kJournal}) {
-    CloseOne(id);
+    const std::string path = PathOf(id);
+    OrStop(
+        id, [&] { return file(id).Close(); }, [&] { return "CLOSING " + path; });
   }
-}
-
-void HostFiles::CloseOne(FileId id) {
-  const std::string path = PathOf(id);
-  if (!Pending()) Take(file(id).Close());
-  if (CheckIO("CLOSING " + path)) StopProgram(kFiles[id].exit_code);
 }
 
 // --- Records by number.
@@ -191,36 +215,34 @@ void HostFiles::StopWithNegativeRecord(std::string_view operation, int32_t numbe
 void HostFiles::ReadRecord(FileId id, std::string_view operation, int32_t number, uint8_t* record) {
   CheckBreak(out_);
   if (number < 0) StopWithNegativeRecord(operation, number);
-  // Contexts are built only for a report: reads are the hot path of every scan.
-  if (!Pending()) Take(file(id).CheckOpen());
-  if (Pending()) StopWithReport(id, "SEEKING During READ, Record #" + Where(id, number));
-  if (!Pending()) Take(file(id).Read(number, record));
-  if (Pending()) StopWithReport(id, "READING Record #" + Where(id, number));
+  OrStop(
+      id, [&] { return file(id).CheckOpen(); },
+      [&] { return "SEEKING During READ, Record #" + Where(id, number); });
+  OrStop(
+      id, [&] { return file(id).Read(number, record); },
+      [&] { return "READING Record #" + Where(id, number); });
 }
 
 void HostFiles::WriteRecord(FileId id, std::string_view operation, int32_t number,
                             const uint8_t* record) {
   CheckBreak(out_);
   if (number < 0) StopWithNegativeRecord(operation, number);
+  // The message file's contexts have their own form: a space after the number sign when
+  // seeking, and no record number when writing.
   const bool message = id == kMessage;
-  if (!Pending()) Take(file(id).CheckOpen());
-  if (Pending()) {
-    StopWithReport(id, message ? "SEEKING During WRITE, Record # " + Where(id, number)
-                               : "SEEKING During WRITE, Record #" + Where(id, number));
-  }
-  if (!Pending()) Take(file(id).Write(number, record));
-  if (Pending()) {
-    StopWithReport(id, message ? "WRITING " + PathOf(id) : "WRITING Record #" + Where(id, number));
-  }
+  OrStop(
+      id, [&] { return file(id).CheckOpen(); },
+      [&] {
+        return (message ? "SEEKING During WRITE, Record # " : "SEEKING During WRITE, Record #") +
+               Where(id, number);
+      });
+  OrStop(
+      id, [&] { return file(id).Write(number, record); },
+      [&] { return message ? "WRITING " + PathOf(id) : "WRITING Record #" + Where(id, number); });
 }
 
 std::string HostFiles::Where(FileId id, int32_t number) const {
   return Number(number) + ", " + PathOf(id);
-}
-
-void HostFiles::StopWithReport(FileId id, const std::string& context) {
-  CheckIO(context);
-  StopProgram(kFiles[id].exit_code);
 }
 
 #define ZORV_RECORD_OPERATIONS(Type, Record, id)                      \
@@ -242,11 +264,9 @@ ZORV_RECORD_OPERATIONS(Message, MessageRecord, kMessage)
 // --- Messages and the journal.
 
 uint16_t HostFiles::FindEmptyMessage() {
-  const std::string path = PathOf(kMessage);
-  if (!Pending()) Take(file(kMessage).CheckOpen());
-  if (CheckIO("RESETTING " + path + " in FindEmptyMessage()")) {
-    StopProgram(exit_code::kMessageFile);
-  }
+  OrStop(
+      kMessage, [&] { return file(kMessage).CheckOpen(); },
+      [&] { return "RESETTING " + PathOf(kMessage) + " in FindEmptyMessage()"; });
   const int32_t count = file(kMessage).RecordCount();
   MessageRecord candidate;
   for (int32_t number = 1; number < count && number <= UINT16_MAX; ++number) {
@@ -282,10 +302,12 @@ void HostFiles::PostMessage(const MessageRecord& message) {
 void HostFiles::AppendMessage(const MessageRecord& message) {
   const std::string path = PathOf(kMessage);
   const int32_t end = file(kMessage).RecordCount();
-  if (!Pending()) Take(file(kMessage).CheckOpen());
-  if (CheckIO("SEEKING During WRITE, End Of File, " + path)) StopProgram(exit_code::kMessageFile);
-  if (!Pending()) Take(file(kMessage).Write(end, message.data()));
-  if (CheckIO("WRITING " + path)) StopProgram(exit_code::kMessageFile);
+  OrStop(
+      kMessage, [&] { return file(kMessage).CheckOpen(); },
+      [&] { return "SEEKING During WRITE, End Of File, " + path; });
+  OrStop(
+      kMessage, [&] { return file(kMessage).Write(end, message.data()); },
+      [&] { return "WRITING " + path; });
 }
 
 uint16_t HostFiles::MessageCount() {
@@ -304,18 +326,19 @@ bool HostFiles::ResetMessages() {
 
 void HostFiles::WriteJournal(std::string_view line) {
   CheckBreak(out_);
+  // Journal failures stop with exit code 1, not the file's own code.
   const std::string path = PathOf(kJournal);
   const int32_t count = file(kJournal).RecordCount();
-  if (!Pending()) Take(file(kJournal).CheckOpen());
-  if (CheckIO("SEEKING During WRITE, Record #" + Number(count) + ", " + path)) {
+  if (Fails([&] { return file(kJournal).CheckOpen(); },
+            [&] { return "SEEKING During WRITE, Record #" + Number(count) + ", " + path; })) {
     StopProgram(exit_code::kFailure);
   }
   JournalRecord record;
   record.SetText(CutText(line, JournalRecord::kTextCapacity));
   record.SetTime(TimeText());
   record.SetDate(DateText());
-  if (!Pending()) Take(file(kJournal).Write(count, record.data()));
-  if (CheckIO("WRITING Record #" + Number(count + 1) + ", " + path)) {
+  if (Fails([&] { return file(kJournal).Write(count, record.data()); },
+            [&] { return "WRITING Record #" + Number(count + 1) + ", " + path; })) {
     StopProgram(exit_code::kFailure);
   }
 }

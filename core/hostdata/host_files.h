@@ -39,11 +39,13 @@ class HostFiles {
 
   const std::string& data_dir() const { return data_dir_; }
 
-  // Reads TWCFIG.DAT and takes its record counts; a current day of 0 becomes the start day and
-  // the record is written back. A universe of more than 5000 sectors is refused before anything
-  // is written. False after a reported failure.
+  // Reads TWCFIG.DAT and takes its record counts; a current day of 0 becomes the start day, and
+  // the record is written back once OpenGameFiles has opened every file. A universe without
+  // sectors or of more than 5000 is refused before anything is written. True when the
+  // configuration was read; false after a reported failure.
   bool ReadGameConfig();
-  // Writes the configuration record back in place. True after a reported failure.
+  // Writes the configuration record back in place. True when it was written; false after a
+  // reported failure, the file left as it was.
   bool WriteGameConfig();
   GameConfigRecord& config() { return config_; }
   const GameConfigRecord& config() const { return config_; }
@@ -54,7 +56,11 @@ class HostFiles {
   uint16_t max_ports() const { return max_ports_; }
   uint16_t max_planets() const { return max_planets_; }
 
+  // Opens the eight record files, every one before the first is created or changed (a missing
+  // message file or journal is created, and a fixed-up current day written, only then). A file
+  // that cannot be opened is reported and stops the program with its exit code.
   void OpenGameFiles();
+  // Closing a file that is not open fails like any operation on it.
   void CloseGameFiles();
 
   void ReadUser(int32_t number, UserRecord& user);
@@ -100,19 +106,24 @@ class HostFiles {
   // skipped, as the game's file layer does.
   bool Pending() const { return pending_io_ != 0; }
   std::string Where(FileId id, int32_t number) const;
-  [[noreturn]] void StopWithReport(FileId id, const std::string& context);
   void Take(int result);  // records an operation's result unless a failure is pending
+  template <typename Operation, typename Context>
+  bool Fails(Operation operation, Context context);
+  // Fails, and then stops the program with the file's exit code.
+  template <typename Operation, typename Context>
+  void OrStop(FileId id, Operation operation, Context context);
   [[noreturn]] void StopWithNegativeRecord(std::string_view operation, int32_t number);
   void OpenOne(FileId id);
-  void OpenMessages();
+  // Opens the message file or the journal; true when it does not exist and is to be created.
+  bool OpenOrMissing(FileId id);
+  void CreateMessages();
+  void CreateJournal();
   // Record 0 of a new message file: no text, user 1, stamped now.
   MessageRecord Placeholder() const;
   void AppendMessage(const MessageRecord& message);
-  void OpenJournal();
-  void CloseOne(FileId id);
   void ReadRecord(FileId id, std::string_view operation, int32_t number, uint8_t* record);
   void WriteRecord(FileId id, std::string_view operation, int32_t number, const uint8_t* record);
-  void ReportTooManySectors();
+  void ReportUnsupportedSectors();
 
   Reporter& out_;
   const Clock& clock_;
@@ -125,6 +136,7 @@ class HostFiles {
   uint16_t max_ports_ = 400;
   uint16_t max_planets_ = 200;
   int pending_io_ = 0;
+  bool config_unwritten_ = false;  // the current day was fixed up and is still to be written
   std::array<RecordFile, kFileCount> files_;
 };
 

@@ -4,12 +4,14 @@
 // One game file of fixed-size records. Its records are held in memory from open to close and
 // kept identical to the file by every write, so that the many scans of a run cost no system
 // call. Every write is one positioned write of a whole record: on disk a record is always either
-// the old or the new version. Results are the DOS error numbers of io_error.h (0 for success).
+// the old or the new version. Results are the I/O error numbers of io_error.h (0 for success).
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/runtime/unique_fd.h"
 
 namespace zorv {
 
@@ -17,18 +19,21 @@ class RecordFile {
  public:
   RecordFile(std::string name, std::size_t record_size)
       : name_(std::move(name)), record_size_(record_size) {}
-  ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
   const std::string& name() const { return name_; }
   std::size_t record_size() const { return record_size_; }
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return file_.valid(); }
   // The path of the last open or create, whether it succeeded or not.
   const std::string& path() const { return path_; }
 
-  int Open(const std::string& path);    // an existing file, for reading and writing
-  int Create(const std::string& path);  // a new empty file, replacing an old one
+  // An existing regular file (through links), for reading and writing; anything else is "access
+  // denied".
+  int Open(const std::string& path);
+  // A new empty file; an existing regular file is emptied. Anything else in its place, a
+  // dangling link included, is "access denied" and stays as it was.
+  int Create(const std::string& path);
   int Close();
 
   // Whole records in the file; a partial record at the end does not count.
@@ -45,7 +50,7 @@ class RecordFile {
 
   std::string name_;
   std::size_t record_size_;
-  int fd_ = -1;
+  UniqueFd file_;
   std::string path_;
   std::vector<uint8_t> content_;
 };

@@ -15,11 +15,10 @@ constexpr int32_t kFirstMessage = 1;
 std::string Unsigned16(int16_t value) { return IntToText(static_cast<uint16_t>(value)); }
 
 void ReportDeleted(Reporter& out, const MessageRecord& message) {
-  out.Line(AnsiRed() + "  " + std::string(kMarker) + " Message To [" + AnsiLightRed() +
-           Unsigned16(message.Recipient()) + AnsiRed() + "] From [" + AnsiLightRed() +
-           Unsigned16(message.Sender()) + AnsiRed() + "], Dated [" + AnsiLightRed() +
-           message.Date() + AnsiRed() + "] at [" + AnsiLightRed() + message.Time() + AnsiRed() +
-           "] Deleted...");
+  out.Line(AnsiRed() + Mark(1) + "Message To [" + AnsiLightRed() + Unsigned16(message.Recipient()) +
+           AnsiRed() + "] From [" + AnsiLightRed() + Unsigned16(message.Sender()) + AnsiRed() +
+           "], Dated [" + AnsiLightRed() + message.Date() + AnsiRed() + "] at [" + AnsiLightRed() +
+           message.Time() + AnsiRed() + "] Deleted...");
   out.Line(AnsiLightGreen() + RemoveHostColors(message.Text()));
 }
 

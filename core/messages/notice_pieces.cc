@@ -41,9 +41,6 @@ std::string TimeOnDate(const NoticeStamp& stamp) {
   return Yellow() + stamp.time + Green() + " on " + Yellow() + stamp.date;
 }
 
-std::string Progress(std::string_view text, int indent) {
-  return std::string(static_cast<std::size_t>(indent), ' ') + std::string(kMarker) + " " +
-         std::string(text);
-}
+std::string Progress(std::string_view text, int level) { return Mark(level) + std::string(text); }
 
 }  // namespace zorv::notice_piece

@@ -33,10 +33,10 @@ std::string AtTimeOnDate(const NoticeStamp& stamp);
 // [yellow] time [green] " on " [yellow] date, after a green text that ends in " at " itself.
 std::string TimeOnDate(const NoticeStamp& stamp);
 
-// Progress lines are indented by six spaces; the limpet notice's by eight.
-inline constexpr int kProgressIndent = 6;
-inline constexpr int kLimpetProgressIndent = 8;
-std::string Progress(std::string_view text, int indent = kProgressIndent);
+// Progress lines stand at level 3 (six spaces); the limpet notice's at level 4.
+inline constexpr int kProgressLevel = 3;
+inline constexpr int kLimpetProgressLevel = 4;
+std::string Progress(std::string_view text, int level = kProgressLevel);
 
 }  // namespace zorv::notice_piece
 

@@ -12,7 +12,7 @@ using notice_piece::BlinkingLightRed;
 using notice_piece::Class;
 using notice_piece::Green;
 using notice_piece::Grouped;
-using notice_piece::kLimpetProgressIndent;
+using notice_piece::kLimpetProgressLevel;
 using notice_piece::LightCyan;
 using notice_piece::LightRed;
 using notice_piece::Name;
@@ -46,7 +46,7 @@ Notice LimpetAttachedNotice(const NoticeStamp& stamp, uint16_t sector) {
   Notice notice;
   notice.message = NoticeMessage{
       sender_code::kDestroyed,
-      Progress("Sending Message to Limpet Owner... ", kLimpetProgressIndent),
+      Progress("Sending Message to Limpet Owner... ", kLimpetProgressLevel),
       Green() + "Limpet mine activated in " + Yellow() + Number(sector) + AtTimeOnDate(stamp)};
   return notice;
 }

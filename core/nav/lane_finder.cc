@@ -11,7 +11,9 @@
 #include "core/nav/warp_loader.h"
 #include "core/runtime/ansi.h"
 #include "core/runtime/exit_codes.h"
+#include "core/runtime/file_access.h"
 #include "core/runtime/io_error.h"
+#include "core/runtime/module_folder.h"
 #include "core/runtime/reporter.h"
 #include "core/runtime/stop.h"
 #include "core/runtime/text.h"
@@ -20,7 +22,7 @@ namespace zorv {
 namespace {
 
 void Progress(Reporter& out, std::string_view text) {
-  out.ConsoleLine(AnsiGreen() + std::string(kMarker) + " " + std::string(text));
+  out.ConsoleLine(AnsiGreen() + Mark() + std::string(text));
 }
 
 // "» Writing Spacelanes Data File (FEDSPACE.DAT)...", then the file. One that cannot be written is
@@ -28,9 +30,9 @@ void Progress(Reporter& out, std::string_view text) {
 // data does.
 void WriteFileOrStop(LaneContext& nav, std::string_view what, std::string_view name,
                      std::string_view text) {
-  nav.out.ConsoleLine(AnsiGreen() + std::string(kMarker) + " Writing " + std::string(what) + " (" +
+  nav.out.ConsoleLine(AnsiGreen() + Mark() + "Writing " + std::string(what) + " (" +
                       AnsiLightGreen() + std::string(name) + AnsiGreen() + ")...");
-  const int error = WriteNavFile(name, text);
+  const int error = WriteNavFile(nav.folder.Path(name), text);
   if (error == io_error::kNone) return;
   ReportIoError(nav.out, error, "creating " + std::string(name));
   nav.out.ConsoleLine(AnsiRed() + "Unable to continue...");
@@ -45,6 +47,7 @@ LaneCourses PlotLaneCourses(Navigator& navigator, const SpecialPortSectors& port
   const uint16_t legs[8][2] = {{1, a}, {a, 1}, {a, b}, {b, a}, {a, c}, {c, a}, {b, c}, {c, b}};
   LaneCourses courses;
   for (const auto& leg : legs) {
+    if (leg[0] == 0 || leg[1] == 0) continue;
     if (!navigator.ComputeShortestPath(leg[0], leg[1], 0)) {
       courses.all_found = false;
       continue;
@@ -57,8 +60,9 @@ LaneCourses PlotLaneCourses(Navigator& navigator, const SpecialPortSectors& port
 }
 
 bool FindSpaceLanes(LaneContext& nav) {
-  const bool hops_file = FileExists(kHopsFileName);
-  nav.navigator.SetMaxCourseLength(hops_file ? ReadHopsFile()
+  const std::string hops_path = nav.folder.Path(kHopsFileName);
+  const bool hops_file = FileExists(hops_path);
+  nav.navigator.SetMaxCourseLength(hops_file ? ReadHopsFile(hops_path)
                                              : AskMaxCourseLength(nav.out, nav.keyboard));
   LoadWarpArray(nav.warps, nav.files, nav.out);
   nav.lanes.Clear();
@@ -81,19 +85,20 @@ bool FindSpaceLanes(LaneContext& nav) {
 }
 
 bool LoadSpaceLanes(LaneContext& nav) {
-  if (!FileExists(kLaneFileName)) {
-    nav.out.Line(AnsiGreen() + std::string(kMarker) + " Finding the major space lanes...");
+  const std::string lane_path = nav.folder.Path(kLaneFileName);
+  if (!FileExists(lane_path)) {
+    nav.out.Line(AnsiGreen() + Mark() + "Finding the major space lanes...");
     FindSpaceLanes(nav);
   }
-  if (!FileExists(kLaneFileName)) return false;
+  if (!FileExists(lane_path)) return false;
   // A file that exists but cannot be read leaves no lane, as a damaged line does.
-  ReadLaneFile(nav.lanes);
+  ReadLaneFile(lane_path, nav.lanes);
   return true;
 }
 
 bool CheckPortFile(LaneContext& nav) {
   std::array<int32_t, 3> numbers{};
-  const int error = ReadPortFile(numbers);
+  const int error = ReadPortFile(nav.folder.Path(kPortFileName), numbers);
   if (error != io_error::kNone) {
     ReportIoError(nav.out, error, "opening " + std::string(kPortFileName));
     return FindSpaceLanes(nav);

@@ -14,6 +14,7 @@ namespace zorv {
 
 class HostFiles;
 class Keyboard;
+class ModuleFolder;
 class Navigator;
 class Reporter;
 class SpaceLanes;
@@ -27,6 +28,7 @@ struct LaneContext {
   WarpArray& warps;
   Navigator& navigator;  // the course limit and path-calculation switch are set here
   SpaceLanes& lanes;
+  const ModuleFolder& folder;  // where the navigation files are
 };
 
 struct LaneCourses {
@@ -35,7 +37,8 @@ struct LaneCourses {
 };
 
 // Plots and reports the eight lane courses 1-A, A-1, A-B, B-A, A-C, C-A, B-C, C-B with the
-// navigator's current limit.
+// navigator's current limit. A leg to or from sector 0 (a special port the game does not have) is
+// no course: it is not plotted and not missed.
 LaneCourses PlotLaneCourses(Navigator& navigator, const SpecialPortSectors& ports);
 
 // Computes the lanes and writes the three files (MAXHOPS.DAT only when it did not exist, after

@@ -4,9 +4,9 @@
 #include "core/nav/course.h"
 #include "core/nav/space_lanes.h"
 #include "core/runtime/io_error.h"
+#include "core/runtime/line_reader.h"
+#include "core/runtime/replace_file.h"
 #include "core/runtime/text.h"
-#include "core/settings/line_reader.h"
-#include "core/settings/replace_file.h"
 
 namespace zorv {
 namespace {
@@ -47,24 +47,24 @@ std::string HopsFileText(int32_t max_course_length) {
   return IntToText(max_course_length, 3) + std::string(kLineEnd);
 }
 
-int WriteNavFile(std::string_view name, std::string_view text) {
+int WriteNavFile(const std::string& path, std::string_view text) {
   FileReplacer file;
-  const int error = file.Create(std::string(name));
+  const int error = file.Create(path);
   if (error != io_error::kNone) return error;
   file.Write(text);
   return file.Commit();
 }
 
-int32_t ReadHopsFile() {
+int32_t ReadHopsFile(const std::string& path) {
   TextLineReader file;
-  if (file.Open(std::string(kHopsFileName)) != io_error::kNone) return kDefaultMaxCourseLength;
+  if (file.Open(path) != io_error::kNone) return kDefaultMaxCourseLength;
   return CourseLengthFromValue(ReadNumberLine(file));
 }
 
-bool ReadLaneFile(SpaceLanes& lanes) {
+bool ReadLaneFile(const std::string& path, SpaceLanes& lanes) {
   lanes.Clear();
   TextLineReader file;
-  if (file.Open(std::string(kLaneFileName)) != io_error::kNone) return false;
+  if (file.Open(path) != io_error::kNone) return false;
   std::string line;
   while (file.ReadLine(line)) {
     const int32_t sector = TextToNumber(line);
@@ -73,10 +73,10 @@ bool ReadLaneFile(SpaceLanes& lanes) {
   return true;
 }
 
-int ReadPortFile(std::array<int32_t, 3>& numbers) {
+int ReadPortFile(const std::string& path, std::array<int32_t, 3>& numbers) {
   numbers.fill(0);
   TextLineReader file;
-  const int error = file.Open(std::string(kPortFileName));
+  const int error = file.Open(path);
   if (error != io_error::kNone) return error;
   for (int32_t& number : numbers) number = ReadNumberLine(file);
   return io_error::kNone;

@@ -1,7 +1,7 @@
 #ifndef ZORV_CORE_NAV_NAV_FILES_H_
 #define ZORV_CORE_NAV_NAV_FILES_H_
 
-// The navigation data files in the current directory: FEDSPACE.DAT lists the lane sectors,
+// The navigation data files in the module's folder: FEDSPACE.DAT lists the lane sectors,
 // 0&9PORTS.DAT the special ports they were computed for, MAXHOPS.DAT the course limit the
 // operator gave. Their formats are read by the installed base and never change: code page 437
 // text, CR LF line ends, one number a line.
@@ -35,17 +35,17 @@ std::string PortFileText(const SpecialPortSectors& ports);
 std::string HopsFileText(int32_t max_course_length);
 
 // Writes a whole file so that it is either complete or not there: 0 or the I/O error number.
-int WriteNavFile(std::string_view name, std::string_view text);
+int WriteNavFile(const std::string& path, std::string_view text);
 
 // The first line of MAXHOPS.DAT as a course limit; a file that cannot be read gives 255.
-int32_t ReadHopsFile();
+int32_t ReadHopsFile(const std::string& path);
 // Replaces the lanes with the lines of FEDSPACE.DAT whose value is a sector (1 to 65535); blank
 // lines, 0 and text are skipped, read errors end the list. False (and no lane) when the file
 // cannot be opened.
-bool ReadLaneFile(SpaceLanes& lanes);
+bool ReadLaneFile(const std::string& path, SpaceLanes& lanes);
 // The three numbers of 0&9PORTS.DAT (0 for a missing line); returns 0 or the error number of the
 // failed open.
-int ReadPortFile(std::array<int32_t, 3>& numbers);
+int ReadPortFile(const std::string& path, std::array<int32_t, 3>& numbers);
 
 }  // namespace zorv
 

@@ -3,6 +3,11 @@
 #include <array>
 
 namespace zorv {
+
+std::string Mark(int level) {
+  return std::string(static_cast<std::size_t>(level > 0 ? 2 * level : 0), ' ') +
+         std::string(kMarker) + " ";
+}
 namespace {
 
 constexpr std::array<std::string_view, 32> kForeground = {

@@ -13,6 +13,10 @@ inline constexpr char kEscape = 27;
 // "»", the marker that starts every report line (code page 437).
 inline constexpr std::string_view kMarker = "\xAF";
 
+// The start of a report line at a level of detail: two spaces a level, the marker and a space,
+// "  » " at level 1. Levels below 0 count as 0.
+std::string Mark(int level = 0);
+
 // Colour numbers of the PC text screen; 16 to 31 are 0 to 15 blinking.
 enum Color : int {
   kBlack = 0,

@@ -27,6 +27,9 @@ void InstallBreakHandlers() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // A hang-up (the terminal or the ssh session that started the run went away) is a request to
+  // stop like the others, not a kill in the middle of a record.
+  sigaction(SIGHUP, &action, nullptr);
   signal(SIGPIPE, SIG_IGN);
 }
 
@@ -37,7 +40,7 @@ void SetBreakRequested(bool requested) { g_break_requested = requested ? 1 : 0; 
 void CheckBreak(Reporter& out) {
   if (!BreakRequested()) return;
   SetBreakRequested(false);
-  out.Line(AnsiLightRed() + std::string(kMarker) + " Interrupted: stopping between records...");
+  out.Line(AnsiLightRed() + Mark() + "Interrupted: stopping between records...");
   StopProgram(exit_code::kInterrupted);
 }
 

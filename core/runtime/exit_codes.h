@@ -19,7 +19,7 @@ inline constexpr int kUserFile = 9;        // TWUSER.DAT
 inline constexpr int kJournalFile = 11;    // TWOPENG.DAT, opening and closing
 inline constexpr int kNavigation = 99;     // space lanes or the special-port file not prepared
 inline constexpr int kCannotInstall = 99;  // too few free records, or ZORVASHI.DAT not created
-inline constexpr int kInterrupted = 130;   // Ctrl-C or SIGTERM, stopped between two records
+inline constexpr int kInterrupted = 130;   // Ctrl-C, SIGTERM or SIGHUP: stopped between two records
 
 }  // namespace zorv::exit_code
 

@@ -1,22 +1,20 @@
 #include "core/runtime/log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "core/runtime/ansi.h"
+#include "core/runtime/file_access.h"
 
 namespace zorv {
 namespace {
 
-// Opened without waiting: a FIFO in the log's place with no reader would otherwise hold an
-// unattended run at its start for ever. Once open, writes wait as usual.
+// A regular file, or a FIFO of its own to a logger; never written through a link to anything but
+// a regular file. A FIFO without a reader is refused at once rather than hold an unattended run
+// at its start for ever; once open, writes wait as usual.
 std::FILE* OpenLogFile(const std::string& file_name, bool fresh) {
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (fresh ? O_TRUNC : O_APPEND);
-  const int fd = ::open(file_name.c_str(), flags, 0666);
-  if (fd < 0) return nullptr;
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  std::FILE* file = ::fdopen(fd, fresh ? "wb" : "ab");
-  if (!file) ::close(fd);
+  UniqueFd fd;
+  const WriteOptions options{fresh ? WriteMode::kTruncate : WriteMode::kAppend, true};
+  if (OpenForWriting(file_name, options, fd) != 0) return nullptr;
+  std::FILE* file = ::fdopen(fd.get(), fresh ? "wb" : "ab");
+  if (file) fd.Release();
   return file;
 }
 

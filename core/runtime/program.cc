@@ -43,6 +43,12 @@ int RunProgram(Runtime& runtime, const ProgramBody& body) {
     runtime.out.Line(AnsiLightRed() + "Internal error: " + e.what() + ".  Unable to continue...");
     code = exit_code::kFailure;
   }
+  // A signal that came after the last record: the run says it was interrupted all the same.
+  if (code == exit_code::kOk && BreakRequested()) {
+    SetBreakRequested(false);
+    runtime.out.Line(AnsiLightRed() + Mark() + "Interrupted: stopping between records...");
+    code = exit_code::kInterrupted;
+  }
   runtime.exit_hooks.RunAll();
   return code;
 }

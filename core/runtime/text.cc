@@ -1,7 +1,5 @@
 #include "core/runtime/text.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -13,7 +11,6 @@ namespace zorv {
 namespace {
 
 // The longest file name the game's own records and the settings hold.
-constexpr std::size_t kMaxFileName = 79;
 
 // Widths beyond the longest text would only pad with spaces that are cut again.
 int ClampWidth(int width) { return std::min(width, static_cast<int>(kMaxText)); }
@@ -149,15 +146,6 @@ int32_t TextToNumber(std::string_view text) {
     value = -value;
   }
   return static_cast<int32_t>(value);
-}
-
-bool FileExists(std::string_view name) {
-  std::string path = CutText(name, kMaxFileName);
-  if (RemoveSpaces(path).empty()) return false;
-  // An embedded NUL would make the system look up a different, shorter name.
-  if (path.find('\0') != std::string::npos) return false;
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace zorv

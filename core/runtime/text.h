@@ -43,10 +43,6 @@ std::string InsertThousands(std::string_view numeric_text);
 // character or a number outside 32 bits gives 0.
 int32_t TextToNumber(std::string_view text);
 
-// True when a regular file of that name exists (relative names in the current directory). The
-// name is cut to 79 characters and must not be blank.
-bool FileExists(std::string_view name);
-
 }  // namespace zorv
 
 #endif  // ZORV_CORE_RUNTIME_TEXT_H_

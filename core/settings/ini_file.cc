@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/runtime/line_reader.h"
 #include "core/runtime/text.h"
 
 namespace zorv {
@@ -32,32 +33,47 @@ std::string ValueOf(std::string_view line) {
 
 }  // namespace
 
-bool IniReader::IniOpen(const std::string& file_name) { return file_.Open(file_name) == 0; }
-
-std::string IniReader::FindKeyLine(std::string_view section, std::string_view key) {
-  if (!file_.is_open()) return {};
-  file_.Rewind();
-  const std::string upper_section = UpperText(section);
-  std::string line;
-  bool in_section = false;
-  while (!in_section) {
-    if (!file_.ReadLine(line)) return {};
-    in_section = IsHeader(line) && HeaderNames(line, upper_section);
+bool IniReader::IniOpen(const std::string& file_name) {
+  IniClose();
+  TextLineReader file;
+  if (file.Open(file_name) != 0) return false;
+  std::string text;
+  while (file.ReadLine(text)) {
+    Line line;
+    line.header = IsHeader(text);
+    line.comment = IsComment(text);
+    line.upper = UpperText(text);
+    line.text = std::move(text);
+    lines_.push_back(std::move(line));
   }
+  open_ = true;
+  return true;
+}
+
+void IniReader::IniClose() {
+  lines_.clear();
+  open_ = false;
+}
+
+std::string IniReader::FindKeyLine(std::string_view section, std::string_view key) const {
+  const std::string upper_section = UpperText(section);
+  auto line = lines_.begin();
+  while (line != lines_.end() && !(line->header && HeaderNames(line->text, upper_section))) ++line;
+  if (line == lines_.end()) return {};
   // The search runs on to the end of the file: later sections are searched too.
   const std::string upper_key = UpperText(key);
-  while (file_.ReadLine(line)) {
-    if (IsComment(line) || IsHeader(line)) continue;
-    if (UpperText(line).find(upper_key) != std::string::npos) return line;
+  for (++line; line != lines_.end(); ++line) {
+    if (line->comment || line->header) continue;
+    if (line->upper.find(upper_key) != std::string::npos) return line->text;
   }
   return {};
 }
 
-std::string IniReader::IniGetValue(std::string_view section, std::string_view key) {
+std::string IniReader::IniGetValue(std::string_view section, std::string_view key) const {
   return UpperText(ValueOf(FindKeyLine(section, key)));
 }
 
-std::string IniReader::IniGetValueKeepCase(std::string_view section, std::string_view key) {
+std::string IniReader::IniGetValueKeepCase(std::string_view section, std::string_view key) const {
   return ValueOf(FindKeyLine(section, key));
 }
 

@@ -2,36 +2,45 @@
 #define ZORV_CORE_SETTINGS_INI_FILE_H_
 
 // The INI library of ZORVASHI.INI: a reader for the four reading programs and the editor, and a
-// writer for the editor. Sysops edit the file by hand, so the reader's matching is forgiving in
-// exactly the ways the DOS original was, and sysops' files depend on it: keys and sections match
-// regardless of case, a key is found anywhere in its line and even in a later section.
+// writer for the editor. Sysops edit the file by hand and their files depend on the reader's
+// forgiving matching: keys and sections match regardless of case, a key is found anywhere in its
+// line and even in a later section.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/settings/line_reader.h"
-#include "core/settings/replace_file.h"
+#include "core/runtime/replace_file.h"
 
 namespace zorv {
 
 class IniReader {
  public:
-  // True when the file could be opened for reading. An open file is closed first.
+  // Reads the whole file when it can be opened for reading, and then returns true; an earlier
+  // file is forgotten first. Every lookup then works on what was read.
   bool IniOpen(const std::string& file_name);
   // The key's value, upper-cased, without leading and trailing spaces; empty when no file is
-  // open, the section or the key is absent, or the key's line has no "=". Every lookup reads the
-  // file from its first line.
-  std::string IniGetValue(std::string_view section, std::string_view key);
+  // open, the section or the key is absent, or the key's line has no "=". The search starts at
+  // the first line naming the section and runs on through later sections.
+  std::string IniGetValue(std::string_view section, std::string_view key) const;
   // The same value with its letter case as written; the matching is the same. Linux paths need it.
-  std::string IniGetValueKeepCase(std::string_view section, std::string_view key);
-  void IniClose() { file_.Close(); }
-  bool is_open() const { return file_.is_open(); }
+  std::string IniGetValueKeepCase(std::string_view section, std::string_view key) const;
+  void IniClose();
+  bool is_open() const { return open_; }
 
  private:
-  // The line that holds the key, as read; empty when there is none.
-  std::string FindKeyLine(std::string_view section, std::string_view key);
+  struct Line {
+    std::string text;   // as read, at most 255 characters
+    std::string upper;  // upper-cased, for matching
+    bool header = false;
+    bool comment = false;
+  };
 
-  TextLineReader file_;
+  // The line that holds the key, as read; empty when there is none.
+  std::string FindKeyLine(std::string_view section, std::string_view key) const;
+
+  std::vector<Line> lines_;
+  bool open_ = false;
 };
 
 class IniWriter {

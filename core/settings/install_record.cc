@@ -3,20 +3,23 @@
 #include "core/runtime/ansi.h"
 #include "core/runtime/exit_codes.h"
 #include "core/runtime/io_error.h"
+#include "core/runtime/line_reader.h"
+#include "core/runtime/replace_file.h"
 #include "core/runtime/reporter.h"
 #include "core/runtime/stop.h"
 #include "core/runtime/text.h"
-#include "core/settings/line_reader.h"
-#include "core/settings/replace_file.h"
 
 namespace zorv {
 namespace {
 
-// A line that cannot be read counts as 0; the record is not checked.
-uint16_t ReadNumberLine(TextLineReader& file) {
+// The largest corporation number of the game.
+constexpr int32_t kLastCorporation = 50;
+
+// A line that cannot be read counts as 0.
+int32_t ReadNumberLine(TextLineReader& file) {
   std::string line;
   if (!file.ReadLine(line)) return 0;
-  return static_cast<uint16_t>(TextToNumber(line));
+  return TextToNumber(line);
 }
 
 [[noreturn]] void StopUnopened(Reporter& out, int number, const std::string& file_name) {
@@ -40,14 +43,23 @@ bool WriteInstallRecord(const std::string& file_name, uint16_t home_sector,
   return error == io_error::kNone;
 }
 
-InstallRecord ReadInstallRecord(Reporter& out, const std::string& file_name) {
+InstallRecord ReadInstallRecord(Reporter& out, const std::string& file_name, uint16_t max_sectors) {
   TextLineReader file;
   const int error = file.Open(file_name);
   if (error != io_error::kNone) StopUnopened(out, error, file_name);
-  InstallRecord record;
-  record.HomeSector = ReadNumberLine(file);
-  record.CorporationNumber = ReadNumberLine(file);
-  return record;
+  const int32_t home = ReadNumberLine(file);
+  const int32_t corporation = ReadNumberLine(file);
+  if (home < 1 || home > max_sectors || corporation < 1 || corporation > kLastCorporation) {
+    // Also in the log: an unattended run's sysop learns there why the faction did not play.
+    out.Line(AnsiRed() + "The installation record " + AnsiLightRed() + file_name + AnsiRed() +
+             " names home sector " + AnsiLightRed() + IntToText(home) + AnsiRed() +
+             " and corporation " + AnsiLightRed() + IntToText(corporation) + AnsiRed() + ";");
+    out.Line(AnsiRed() + "it must name a sector from 1 to " + IntToText(max_sectors) +
+             " and a corporation from 1 to " + IntToText(kLastCorporation) + ".");
+    out.Line(AnsiRed() + "Unable to continue...");
+    StopProgram(exit_code::kFailure);
+  }
+  return InstallRecord{static_cast<uint16_t>(home), static_cast<uint16_t>(corporation)};
 }
 
 }  // namespace zorv

@@ -29,11 +29,13 @@ struct InstallRecord {
 bool WriteInstallRecord(const std::string& file_name, uint16_t home_sector,
                         uint16_t corporation_number, int* io_error);
 
-// Reads the file. Its contents are not checked: each line goes through TextToNumber into 16 bits
-// (the low bits kept), and a line that is missing reads as 0. When the file cannot be opened, the
-// failure is reported on the console and the program stops with exit code 1 (a Stop is thrown).
-InstallRecord ReadInstallRecord(Reporter& out,
-                                const std::string& file_name = std::string(kInstallRecordFileName));
+// Reads the file: each of its first two lines goes through TextToNumber. When the file cannot be
+// opened, the failure is reported on the console and the program stops with exit code 1 (a Stop
+// is thrown). A file that does not name a home sector within 1 to max_sectors and a corporation
+// within 1 to 50 (a missing line reads as 0) is reported in the same way, and the program stops
+// with exit code 1 before anything is written: with any other values the faction's owner code
+// and its home would point at records that are not its own.
+InstallRecord ReadInstallRecord(Reporter& out, const std::string& file_name, uint16_t max_sectors);
 
 }  // namespace zorv
 

@@ -22,7 +22,8 @@ inline constexpr uint8_t kToll = 1;
 inline constexpr uint8_t kOffensive = 2;
 }  // namespace fighter_mode
 
-// The longest game directory the settings keep.
+// The game directory as the settings file was first laid out for it. Readers keep a longer path
+// whole (Linux paths often are longer); the editor's field shows this many characters.
 inline constexpr std::size_t kPathToTWCapacity = 79;
 // The faction's password goes into the corporation record, whose field holds 8 characters; a
 // longer one would give the ships (10 characters) a different password from their corporation.
@@ -117,8 +118,7 @@ struct ModuleSettings {
 // programs carry on with the built-in values. A key that is missing reads as 0, false or empty,
 // except FactionPassword, which then gets the built-in password, and DroppedFighterMode, which
 // keeps its mode unless the value starts with D, T or O.
-bool LoadModuleSettings(ModuleSettings& settings, Reporter& out,
-                        const std::string& file_name = std::string(kSettingsFileName));
+bool LoadModuleSettings(ModuleSettings& settings, Reporter& out, const std::string& file_name);
 
 }  // namespace zorv
 

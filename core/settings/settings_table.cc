@@ -151,7 +151,7 @@ const SettingDescriptor* FindSetting(std::string_view key) {
   return nullptr;
 }
 
-std::string ReadSettingValue(IniReader& ini, const SettingDescriptor& setting) {
+std::string ReadSettingValue(const IniReader& ini, const SettingDescriptor& setting) {
   if (setting.kind == kPath) return ini.IniGetValueKeepCase(setting.section, setting.key);
   return ini.IniGetValue(setting.section, setting.key);
 }
@@ -169,7 +169,7 @@ void ApplySettingValue(ModuleSettings& settings, const SettingDescriptor& settin
       StoreFighterMode(settings, setting.field, value);
       break;
     case kPath:
-      TextField(settings, setting.field) = CutText(Trim(value), kPathToTWCapacity);
+      TextField(settings, setting.field) = Trim(value);
       break;
     case kDays:
       TextField(settings, setting.field) = UpperText(Trim(value));

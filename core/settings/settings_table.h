@@ -22,7 +22,7 @@ enum class SettingKind : uint8_t {
   kNumber,       // 32-bit signed, 16-bit or 8-bit unsigned: the low bits of the value are kept
   kFlag,         // "Y" or "N" when written
   kFighterMode,  // "DEFENSIVE", "TOLL" or "OFFENSIVE" when written; read by its first letter
-  kPath,         // PathToTW: letter case kept, cut to 79 characters
+  kPath,         // PathToTW: letter case kept, kept whole however long
   kDays,         // day digits, upper-cased
   kPassword,     // upper-cased, cut to 8 characters; empty means the built-in password
 };
@@ -48,7 +48,7 @@ std::span<const SettingDescriptor> SettingDescriptors();
 const SettingDescriptor* FindSetting(std::string_view key);
 
 // The key's value from the open file: upper-cased, except for the game directory.
-std::string ReadSettingValue(IniReader& ini, const SettingDescriptor& setting);
+std::string ReadSettingValue(const IniReader& ini, const SettingDescriptor& setting);
 // Stores a value as read from the file: numbers through TextToNumber in the field's width, flags
 // through IniToBool, the fighter mode by its first letter (anything else keeps the mode), texts
 // trimmed (and upper-cased but for the path) and cut to their capacity.

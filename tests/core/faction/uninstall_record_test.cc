@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/runtime/io_error.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorv::testing {
@@ -126,6 +128,27 @@ TEST_F(UninstallRecordTest, AMissingFileIsNeitherCreatedNorRead) {
   EXPECT_EQ(reader.Open(Path()), io_error::kFileNotFound);
 }
 
+// The daily run appends as root in a folder others may write to: a link planted in the file's
+// place is followed only to a regular file.
+TEST_F(UninstallRecordTest, AppendsGoThroughLinksOnlyToRegularFiles) {
+  const std::string fifo = Path() + ".fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink(fifo, Path());
+  EXPECT_FALSE(AppendUninstallLine(42, "Vesta", Path()));
+  UninstallWriter writer;
+  EXPECT_EQ(writer.Create(Path()), io_error::kAccessDenied);
+  std::filesystem::remove(Path());
+  std::filesystem::create_symlink(Path() + ".nowhere", Path());
+  EXPECT_FALSE(AppendUninstallLine(42, "Vesta", Path()));
+  EXPECT_EQ(writer.Create(Path()), io_error::kAccessDenied);
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".nowhere"));
+  std::filesystem::remove(Path());
+  WriteFile(Path() + ".real", "");
+  std::filesystem::create_symlink(Path() + ".real", Path());
+  EXPECT_TRUE(AppendUninstallLine(42, "Vesta", Path()));
+  EXPECT_EQ(ReadFile(Path() + ".real"), "  42Vesta\r\n");
+}
+
 TEST_F(UninstallRecordTest, ASectorThatFourColumnsCannotHoldIsRefused) {
   UninstallWriter writer;
   ASSERT_EQ(writer.Create(Path()), io_error::kNone);
@@ -137,20 +160,13 @@ TEST_F(UninstallRecordTest, ASectorThatFourColumnsCannotHoldIsRefused) {
 }
 
 TEST_F(UninstallRecordTest, AFailedWriteLeavesNoHalfLine) {
-  EXPECT_FALSE(AppendUninstallLine(42, "Vesta", "/dev/full"));
-
   // A file size limit three bytes past the end makes the system write only part of the line.
   WriteFile(Path(), "   7Vesta\r\n");
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit limit = old_limit;
-  limit.rlim_cur = 11 + 3;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const bool appended = AppendUninstallLine(1234, kTwelve, Path());
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
-
+  bool appended = true;
+  {
+    const FileSizeLimit disk_full(11 + 3);
+    appended = AppendUninstallLine(1234, kTwelve, Path());
+  }
   EXPECT_FALSE(appended);
   EXPECT_EQ(ReadFile(Path()), "   7Vesta\r\n");
 }

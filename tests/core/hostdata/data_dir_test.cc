@@ -17,7 +17,7 @@ using testing::Lines;
 using testing::TempDir;
 using testing::WriteFile;
 
-TEST(NormaliseDataDirTest, CompletesWithASlashAndCutsAt79) {
+TEST(NormaliseDataDirTest, CompletesWithASlashAndKeepsLongPathsWhole) {
   const std::string long78(78, 'd');
   const struct {
     std::string setting;
@@ -30,8 +30,9 @@ TEST(NormaliseDataDirTest, CompletesWithASlashAndCutsAt79) {
       {"tw", "tw/"},                    // relative to the current folder, as written
       {"/BBS/Tw2002", "/BBS/Tw2002/"},  // the letter case of a Linux path is kept
       {long78, long78 + "/"},
-      {long78 + "e", long78 + "e"},  // the slash falls past the 79 characters
-      {long78 + "ef/", long78 + "e"},
+      {long78 + "e", long78 + "e/"},  // the slash is never cut away, whatever the length
+      {long78 + "ef/", long78 + "ef/"},
+      {"/" + std::string(300, 'p'), "/" + std::string(300, 'p') + "/"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NormaliseDataDir(c.setting), c.dir) << "'" << c.setting << "'";

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/runtime/dates.h"
 #include "core/runtime/exit_codes.h"
 #include "tests/core/hostdata/host_files_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace zorv {
 namespace {
@@ -124,8 +126,8 @@ TEST_F(JournalTest, LinesAreAppendedCutAt160AndStamped) {
 }
 
 TEST_F(JournalTest, AJournalThatCannotBeWrittenStopsWithExitCodeOne) {
-  // A folder in the journal's place cannot be opened, which shows only at the first line;
-  // /dev/full opens but takes nothing.
+  // A folder in the journal's place cannot be opened, which shows only at the first line; a full
+  // disk takes nothing.
   const struct {
     const char* what;
     bool folder;
@@ -135,7 +137,7 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenStopsWithExitCodeOne) {
        true,
        {"**ERROR** [103] - File not open.",
         "This error occurred: SEEKING During WRITE, Record #0, " + PathOf("TWOPENG.DAT")}},
-      {"full device",
+      {"full disk",
        false,
        {"**ERROR** [101] - Disk write error.",
         "This error occurred: WRITING Record #1, " + PathOf("TWOPENG.DAT")}},
@@ -144,12 +146,10 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenStopsWithExitCodeOne) {
     SCOPED_TRACE(c.what);
     universe.Write(tmp_.path().string());
     fs::remove(PathOf("TWOPENG.DAT"));
-    if (c.folder) {
-      fs::create_directory(PathOf("TWOPENG.DAT"));
-    } else {
-      fs::create_symlink("/dev/full", PathOf("TWOPENG.DAT"));
-    }
+    if (c.folder) fs::create_directory(PathOf("TWOPENG.DAT"));
     HostFiles& files = OpenWritten();
+    std::optional<testing::FileSizeLimit> disk_full;
+    if (!c.folder) disk_full.emplace(0);
     EXPECT_EQ(ExitCodeOf([&] { files.WriteJournal("A line"); }), exit_code::kFailure);
     EXPECT_EQ(lines(), c.report);
     fs::remove(PathOf("TWOPENG.DAT"));

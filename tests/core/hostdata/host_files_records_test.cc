@@ -11,6 +11,7 @@
 #include "core/runtime/break_guard.h"
 #include "core/runtime/exit_codes.h"
 #include "tests/core/hostdata/host_files_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace zorv {
 namespace {
@@ -193,13 +194,9 @@ TEST_F(RecordIoTest, AReadPastTheEndStopsWithTheFileExitCode) {
 }
 
 TEST_F(RecordIoTest, AFailedWriteNamesItsFile) {
-  // /dev/full opens like a file and refuses every byte.
   universe.Write(tmp_.path().string());
-  for (const char* name : {"TWSHIP.DAT", "TWSMF.DAT"}) {
-    fs::remove(PathOf(name));
-    fs::create_symlink("/dev/full", PathOf(name));
-  }
   HostFiles& files = OpenWritten();
+  const testing::FileSizeLimit disk_full(0);
   const std::string write_error = "**ERROR** [101] - Disk write error.";
   EXPECT_EQ(ExitCodeOf([&] { files.WriteShip(3, ShipRecord()); }), exit_code::kShipFile);
   EXPECT_EQ(lines(), (Lines{write_error,

@@ -1,6 +1,7 @@
 #include "core/hostdata/host_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdint>
@@ -106,8 +107,12 @@ TEST_F(ConfigTest, CurrentDayZeroBecomesTheStartDayOnceAndOnlyThatFieldChanges) 
   expected[GameConfigRecord::kCurrentDay] = ReadFile(path)[GameConfigRecord::kStartDay];
   expected[GameConfigRecord::kCurrentDay + 1] = ReadFile(path)[GameConfigRecord::kStartDay + 1];
 
+  const std::string before = ReadFile(path);
   ASSERT_TRUE(Make(tmp_.path().string()).ReadGameConfig());
   EXPECT_EQ(files_->config().CurrentDay(), kStartDay);
+  // Written only once every game file opened: a run stopped at start-up changes nothing.
+  EXPECT_EQ(ReadFile(path), before);
+  files_->OpenGameFiles();
   EXPECT_EQ(ReadFile(path), expected);
   EXPECT_TRUE(lines().empty());
 
@@ -121,14 +126,15 @@ TEST_F(ConfigTest, CurrentDayZeroBecomesTheStartDayOnceAndOnlyThatFieldChanges) 
 }
 
 TEST_F(ConfigTest, AUniverseAbove5000SectorsIsRefusedBeforeAnythingIsWritten) {
-  for (uint16_t sectors : {5001, 65535}) {
+  for (uint16_t sectors : {0, 5001, 65535}) {
     SCOPED_TRACE(sectors);
     ClearLines();
     universe.config = PatternedConfig(0, sectors);  // a day to fix up, were it accepted
     universe.Write(tmp_.path().string());
     const std::string before = ReadFile(PathOf("TWCFIG.DAT"));
     EXPECT_FALSE(Make(tmp_.path().string()).ReadGameConfig());
-    EXPECT_EQ(lines(), Lines{"This universe has " + std::to_string(sectors) +
+    const std::string size = sectors == 0 ? "no" : std::to_string(sectors);
+    EXPECT_EQ(lines(), Lines{"This universe has " + size +
                              " sectors; at most 5000 are supported.  Unable to continue..."});
     EXPECT_EQ(ReadFile(PathOf("TWCFIG.DAT")), before);
   }
@@ -142,16 +148,16 @@ TEST_F(ConfigTest, AUniverseAbove5000SectorsIsRefusedBeforeAnythingIsWritten) {
 TEST_F(ConfigTest, WriteGameConfigWritesTheRecordAndReportsAFailure) {
   HostFiles& files = Make(tmp_.path().string());
   files.config() = PatternedConfig(kStartDay, 30);
-  EXPECT_FALSE(files.WriteGameConfig());  // a missing file is created
+  EXPECT_TRUE(files.WriteGameConfig());  // a missing file is created
   EXPECT_EQ(ReadFile(PathOf("TWCFIG.DAT")),
             std::string(files.config().bytes().begin(), files.config().bytes().end()));
   files.config().SetMaxCorpMembers(6);
-  EXPECT_FALSE(files.WriteGameConfig());
+  EXPECT_TRUE(files.WriteGameConfig());
   EXPECT_EQ(ReadRecordAt<GameConfigRecord>(PathOf("TWCFIG.DAT"), 0), files.config());
   EXPECT_TRUE(lines().empty());
 
   HostFiles& nowhere = Make(Dir() + "none");
-  EXPECT_TRUE(nowhere.WriteGameConfig());
+  EXPECT_FALSE(nowhere.WriteGameConfig());
   EXPECT_EQ(lines(), (Lines{"**ERROR** [3] - Path not found.",
                             "This error occurred: Creating " + Dir() + "none/TWCFIG.DAT"}));
 }
@@ -231,7 +237,7 @@ TEST_F(OpenTest, AMissingJournalIsCreatedEmptyAndStartsAtRecordZero) {
 }
 
 TEST_F(OpenTest, MessageAndJournalFilesThatCannotBeOpenedOrCreated) {
-  // A folder in a file's place cannot be opened; a link into a missing folder cannot be created.
+  // A folder in a file's place cannot be opened; nothing is created at the far end of a link.
   const struct {
     const char* name;
     bool folder;
@@ -246,12 +252,12 @@ TEST_F(OpenTest, MessageAndJournalFilesThatCannotBeOpenedOrCreated) {
       {"TWSMF.DAT",
        false,
        4,
-       {"**ERROR** [2] - File not found.",
+       {"**ERROR** [5] - File access denied.",
         "This error occurred: RESETTING " + PathOf("TWSMF.DAT") + " in FindEmptyMessage()"}},
       {"TWOPENG.DAT",
        false,
        11,
-       {"**ERROR** [2] - File not found.",
+       {"**ERROR** [5] - File access denied.",
         "This error occurred: OPENING " + PathOf("TWOPENG.DAT")}},
   };
   for (const auto& c : cases) {
@@ -268,8 +274,49 @@ TEST_F(OpenTest, MessageAndJournalFilesThatCannotBeOpenedOrCreated) {
     ASSERT_TRUE(files.ReadGameConfig());
     EXPECT_EQ(ExitCodeOf([&] { files.OpenGameFiles(); }), c.exit_code);
     EXPECT_EQ(lines(), c.report);
+    EXPECT_FALSE(fs::exists(Dir() + "none")) << "nothing made at the far end of the link";
     fs::remove(PathOf(c.name));
   }
+}
+
+// Only regular files are game files: anything else in a game file's place, itself or behind a
+// link, is refused as a folder is, before anything is read or written.
+TEST_F(OpenTest, AFifoOrALinkToOneIsNoGameFile) {
+  for (bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "link to a FIFO" : "FIFO");
+    ClearLines();
+    universe.Write(tmp_.path().string());
+    fs::remove(PathOf("TWSHIP.DAT"));
+    const std::string fifo = linked ? PathOf("elsewhere.fifo") : PathOf("TWSHIP.DAT");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    if (linked) fs::create_symlink(fifo, PathOf("TWSHIP.DAT"));
+    HostFiles& files = Make(tmp_.path().string());
+    ASSERT_TRUE(files.ReadGameConfig());
+    EXPECT_EQ(ExitCodeOf([&] { files.OpenGameFiles(); }), exit_code::kShipFile);
+    EXPECT_EQ(lines(), (Lines{"**ERROR** [5] - File access denied.",
+                              "This error occurred: OPENING " + PathOf("TWSHIP.DAT")}));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    fs::remove(PathOf("TWSHIP.DAT"));
+    fs::remove(fifo);
+  }
+}
+
+// A run that stops at start-up leaves the game as it was: the missing message file and journal
+// are not created and the day is not written while a later file cannot be opened.
+TEST_F(OpenTest, NothingIsCreatedOrWrittenBeforeEveryFileOpens) {
+  universe.config.SetCurrentDay(0);
+  universe.config.SetStartDay(kStartDay);
+  universe.Write(tmp_.path().string());
+  fs::remove(PathOf("TWSMF.DAT"));
+  fs::remove(PathOf("TWOPENG.DAT"));
+  fs::remove(PathOf("TWSECT.DAT"));
+  const std::string config = ReadFile(PathOf("TWCFIG.DAT"));
+  HostFiles& files = Make(tmp_.path().string());
+  ASSERT_TRUE(files.ReadGameConfig());
+  EXPECT_EQ(ExitCodeOf([&] { files.OpenGameFiles(); }), exit_code::kSectorFile);
+  EXPECT_FALSE(fs::exists(PathOf("TWSMF.DAT")));
+  EXPECT_FALSE(fs::exists(PathOf("TWOPENG.DAT")));
+  EXPECT_EQ(ReadFile(PathOf("TWCFIG.DAT")), config);
 }
 
 int OpenDescriptors() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/runtime/io_error.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/mini_universe.h"
 #include "tests/support/temp_dir.h"
 
@@ -144,10 +145,10 @@ TEST_F(RecordFileTest, ReopeningLoadsTheFileAsItIsNow) {
 }
 
 TEST_F(RecordFileTest, AFailedWriteChangesNothingInMemory) {
-  // /dev/full takes the open but refuses every byte with "no space".
-  std::filesystem::create_symlink("/dev/full", path_);
+  WriteFile(path_, "");
   RecordFile file("TEST.DAT", kSize);
   ASSERT_EQ(file.Open(path_), io_error::kNone);
+  const testing::FileSizeLimit disk_full(kSize / 2);  // half a record fits
   EXPECT_EQ(file.Write(0, Filled(0x01).data()), io_error::kDiskWriteError);
   EXPECT_EQ(file.RecordCount(), 0);
   Record record(kSize);

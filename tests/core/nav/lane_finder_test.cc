@@ -12,6 +12,7 @@
 #include "core/nav/warp_array.h"
 #include "core/runtime/ansi.h"
 #include "core/runtime/exit_codes.h"
+#include "core/runtime/module_folder.h"
 #include "tests/core/hostdata/host_files_fixture.h"
 
 namespace zorv {
@@ -22,7 +23,6 @@ using testing::Lines;
 using testing::MiniUniverse;
 using testing::MiniUniverseSize;
 using testing::ReadFile;
-using testing::ScopedCurrentDir;
 using testing::TempDir;
 using testing::TestRuntime;
 using testing::TestRuntimeOptions;
@@ -123,22 +123,23 @@ class LaneFinderTest : public ::testing::Test {
     navigator_ = std::make_unique<Navigator>(warps_, rt().out, false);
     lanes_.Clear();
     nav_ = std::make_unique<LaneContext>(
-        LaneContext{rt().out, rt().keyboard, *files_, warps_, *navigator_, lanes_});
+        LaneContext{rt().out, rt().keyboard, *files_, warps_, *navigator_, lanes_, folder_});
     rt_->ClearLines();
   }
   // Files of an earlier run, computed with no file present and 45 typed.
   void ComputeEarlierFiles() {
     Start("45\n");
     ASSERT_TRUE(LoadSpaceLanes(*nav_));
-    ASSERT_EQ(ReadFile("FEDSPACE.DAT"), kChainLanes);
+    ASSERT_EQ(ReadFile(Work("FEDSPACE.DAT")), kChainLanes);
   }
   void OpenLog() {
     rt().log.Configure(true, false);
-    rt().log.Open("ZORVASHI.LOG", true, "03/15/95", "02:07:44 AM");
-    log_header_ = ReadFile("ZORVASHI.LOG");
+    rt().log.Open(Work("ZORVASHI.LOG"), true, "03/15/95", "02:07:44 AM");
+    log_header_ = ReadFile(Work("ZORVASHI.LOG"));
   }
-  std::string LogBody() { return ReadFile("ZORVASHI.LOG").substr(log_header_.size()); }
+  std::string LogBody() { return ReadFile(Work("ZORVASHI.LOG")).substr(log_header_.size()); }
 
+  std::string Work(const std::string& name) const { return work_.File(name); }
   Runtime& rt() { return rt_->get(); }
   const Lines& lines() { return rt_->lines(); }
   bool HasLine(const std::string& line) {
@@ -148,8 +149,10 @@ class LaneFinderTest : public ::testing::Test {
 
   MiniUniverse universe;
   TempDir data_;
+  // The module's folder, which is not the current directory: every navigation file is found
+  // through it.
   TempDir work_;
-  ScopedCurrentDir cwd_{work_.path()};
+  ModuleFolder folder_{work_.path().string()};
   std::unique_ptr<TestRuntime> rt_;
   std::unique_ptr<HostFiles> files_;
   WarpArray warps_;
@@ -166,9 +169,9 @@ TEST_F(LaneFinderTest, WithoutFilesAsksComputesWritesAndLoads) {
   rt().console.Finish();
   EXPECT_EQ(lines(), Lines{kFinding} + kPrompt + Lines{"Maximum Course Length (ENTER = 255): 45"} +
                          kLoading + LaneCourseReports(45) + kReducing + Lines{kWritingHops});
-  EXPECT_EQ(ReadFile("FEDSPACE.DAT"), kChainLanes);
-  EXPECT_EQ(ReadFile("0&9PORTS.DAT"), kChainPorts);
-  EXPECT_EQ(ReadFile("MAXHOPS.DAT"), " 45\r\n");
+  EXPECT_EQ(ReadFile(Work("FEDSPACE.DAT")), kChainLanes);
+  EXPECT_EQ(ReadFile(Work("0&9PORTS.DAT")), kChainPorts);
+  EXPECT_EQ(ReadFile(Work("MAXHOPS.DAT")), " 45\r\n");
   EXPECT_EQ(LaneSectors(), (std::vector<uint16_t>{11, 12, 13, 15, 16, 18, 19}));
   for (int s = 1; s <= 20; ++s) {
     EXPECT_EQ(lanes_.IsSpaceLane(s), s > 10 && s != 14 && s != 17 && s != 20) << s;
@@ -184,35 +187,35 @@ TEST_F(LaneFinderTest, WithoutFilesAsksComputesWritesAndLoads) {
 
 TEST_F(LaneFinderTest, AnswersOtherThanOneTo255Store255) {
   for (const std::string input : {"300\n", "abc\n", "\n", ""}) {
-    std::filesystem::remove("FEDSPACE.DAT");
-    std::filesystem::remove("MAXHOPS.DAT");
+    std::filesystem::remove(Work("FEDSPACE.DAT"));
+    std::filesystem::remove(Work("MAXHOPS.DAT"));
     Start(input);
     EXPECT_TRUE(LoadSpaceLanes(*nav_));
-    EXPECT_EQ(ReadFile("MAXHOPS.DAT"), "255\r\n") << ::testing::PrintToString(input);
-    EXPECT_EQ(ReadFile("FEDSPACE.DAT"), kChainLanes);
+    EXPECT_EQ(ReadFile(Work("MAXHOPS.DAT")), "255\r\n") << ::testing::PrintToString(input);
+    EXPECT_EQ(ReadFile(Work("FEDSPACE.DAT")), kChainLanes);
   }
 }
 
 TEST_F(LaneFinderTest, AStoredLimitMeansNoPromptAndTheFileLeftAlone) {
-  WriteFile("MAXHOPS.DAT", "45\n");  // not as we write it, so that a rewrite would show
+  WriteFile(Work("MAXHOPS.DAT"), "45\n");  // not as we write it, so that a rewrite would show
   Start("7\n");
   EXPECT_TRUE(LoadSpaceLanes(*nav_));
   EXPECT_EQ(lines(), Lines{kFinding} + kLoading + LaneCourseReports(45) + kReducing);
-  EXPECT_EQ(ReadFile("MAXHOPS.DAT"), "45\n");
-  EXPECT_EQ(ReadFile("FEDSPACE.DAT"), kChainLanes);
+  EXPECT_EQ(ReadFile(Work("MAXHOPS.DAT")), "45\n");
+  EXPECT_EQ(ReadFile(Work("FEDSPACE.DAT")), kChainLanes);
 }
 
 TEST_F(LaneFinderTest, ACourseLongerThanTheLimitFailsButTheOthersAreWritten) {
-  WriteFile("MAXHOPS.DAT", "  5\r\n");
+  WriteFile(Work("MAXHOPS.DAT"), "  5\r\n");
   Start();
   EXPECT_FALSE(FindSpaceLanes(*nav_));
   EXPECT_EQ(lines(), kLoading + LaneCourseReports(5) + kReducing);
   EXPECT_TRUE(HasLine("No path available within 5 hops."));
   // Only 14-17 and 17-20 are within 5 hops.
-  EXPECT_EQ(ReadFile("FEDSPACE.DAT"), "15\r\n16\r\n18\r\n19\r\n");
-  EXPECT_EQ(ReadFile("0&9PORTS.DAT"), kChainPorts);
+  EXPECT_EQ(ReadFile(Work("FEDSPACE.DAT")), "15\r\n16\r\n18\r\n19\r\n");
+  EXPECT_EQ(ReadFile(Work("0&9PORTS.DAT")), kChainPorts);
   // Found by the loader, the failure does not count; the files are there and fit the ports.
-  std::filesystem::remove("FEDSPACE.DAT");
+  std::filesystem::remove(Work("FEDSPACE.DAT"));
   Start();
   EXPECT_TRUE(LoadSpaceLanes(*nav_));
   EXPECT_TRUE(CheckPortFile(*nav_));
@@ -227,23 +230,23 @@ TEST_F(LaneFinderTest, ChangedSpecialPortsAreRecomputedAndNoLaneIsInForce) {
   EXPECT_TRUE(lines().empty());
   EXPECT_TRUE(CheckPortFile(*nav_));
   EXPECT_EQ(lines(), kLoading + LaneCourseReports(45, 14, 17, 19) + kReducing);
-  EXPECT_EQ(ReadFile("FEDSPACE.DAT"), "11\r\n12\r\n13\r\n15\r\n16\r\n18\r\n");
-  EXPECT_EQ(ReadFile("0&9PORTS.DAT"), "  14\r\n  17\r\n  19\r\n");
-  EXPECT_EQ(ReadFile("MAXHOPS.DAT"), " 45\r\n");
+  EXPECT_EQ(ReadFile(Work("FEDSPACE.DAT")), "11\r\n12\r\n13\r\n15\r\n16\r\n18\r\n");
+  EXPECT_EQ(ReadFile(Work("0&9PORTS.DAT")), "  14\r\n  17\r\n  19\r\n");
+  EXPECT_EQ(ReadFile(Work("MAXHOPS.DAT")), " 45\r\n");
   EXPECT_EQ(lanes_.count(), 0u);
   for (int s = 0; s <= 20; ++s) EXPECT_FALSE(lanes_.IsSpaceLane(s)) << s;
 }
 
 TEST_F(LaneFinderTest, AMissingPortFileIsReportedAndRecomputed) {
   ComputeEarlierFiles();
-  std::filesystem::remove("0&9PORTS.DAT");
+  std::filesystem::remove(Work("0&9PORTS.DAT"));
   Start();
   ASSERT_TRUE(LoadSpaceLanes(*nav_));
   EXPECT_TRUE(CheckPortFile(*nav_));
   ASSERT_GE(lines().size(), 2u);
   EXPECT_EQ(lines()[0], "**ERROR** [2] - File not found.");
   EXPECT_EQ(lines()[1], "This error occurred: opening 0&9PORTS.DAT");
-  EXPECT_EQ(ReadFile("0&9PORTS.DAT"), kChainPorts);
+  EXPECT_EQ(ReadFile(Work("0&9PORTS.DAT")), kChainPorts);
   EXPECT_EQ(lanes_.count(), 0u);
 }
 
@@ -257,7 +260,7 @@ TEST_F(LaneFinderTest, MatchingPortsKeepTheLanesWithoutAWord) {
 }
 
 TEST_F(LaneFinderTest, LaneFileLinesZeroAndBlankAreSkipped) {
-  WriteFile("FEDSPACE.DAT", "15\r\n0\r\n\r\n16\r\n");
+  WriteFile(Work("FEDSPACE.DAT"), "15\r\n0\r\n\r\n16\r\n");
   Start();
   EXPECT_TRUE(LoadSpaceLanes(*nav_));
   EXPECT_TRUE(lines().empty());
@@ -265,23 +268,36 @@ TEST_F(LaneFinderTest, LaneFileLinesZeroAndBlankAreSkipped) {
   EXPECT_FALSE(lanes_.IsSpaceLane(0));
 }
 
+// A special port of 0 is one the game does not have: a course to or from it is no course, not a
+// missing one, and it must not stop the run.
 TEST_F(LaneFinderTest, AUniverseWithoutSpecialPortsHasNoLaneCourse) {
   SetPorts(0, 0, 0);
-  WriteFile("MAXHOPS.DAT", " 45\r\n");
+  WriteFile(Work("MAXHOPS.DAT"), " 45\r\n");
   Start();
-  EXPECT_FALSE(FindSpaceLanes(*nav_));
-  EXPECT_TRUE(HasLine("No path available within 45 hops."));
-  EXPECT_EQ(ReadFile("FEDSPACE.DAT"), "");
-  EXPECT_EQ(ReadFile("0&9PORTS.DAT"), "   0\r\n   0\r\n   0\r\n");
+  EXPECT_TRUE(FindSpaceLanes(*nav_));
+  EXPECT_FALSE(HasLine("No path available within 45 hops."));
+  EXPECT_EQ(ReadFile(Work("FEDSPACE.DAT")), "");
+  EXPECT_EQ(ReadFile(Work("0&9PORTS.DAT")), "   0\r\n   0\r\n   0\r\n");
+}
+
+TEST_F(LaneFinderTest, OnlyTheLegsOfExistingPortsArePlotted) {
+  SetPorts(14, 0, 20);
+  WriteFile(Work("MAXHOPS.DAT"), " 45\r\n");
+  Start();
+  EXPECT_TRUE(FindSpaceLanes(*nav_));
+  EXPECT_FALSE(HasLine("No path available within 45 hops."));
+  // 1-14, 14-1, 14-20 and 20-14 remain; the sectors outside FedSpace on them are the lanes.
+  EXPECT_EQ(ReadFile(Work("FEDSPACE.DAT")), "11\r\n12\r\n13\r\n15\r\n16\r\n17\r\n18\r\n19\r\n");
+  EXPECT_EQ(ReadFile(Work("0&9PORTS.DAT")), "  14\r\n   0\r\n  20\r\n");
 }
 
 TEST_F(LaneFinderTest, AFileThatCannotBeCreatedStopsWithExitCode99) {
   for (const std::string name : {"FEDSPACE.DAT", "0&9PORTS.DAT", "MAXHOPS.DAT"}) {
     SCOPED_TRACE(name);
     for (const char* file : {"FEDSPACE.DAT", "0&9PORTS.DAT", "MAXHOPS.DAT"}) {
-      std::filesystem::remove_all(file);
+      std::filesystem::remove_all(Work(file));
     }
-    std::filesystem::create_directory(name);  // in the way of the new file
+    std::filesystem::create_directory(Work(name));  // in the way of the new file
     Start("45\n");
     OpenLog();
     EXPECT_EQ(ExitCodeOf([&] { LoadSpaceLanes(*nav_); }), exit_code::kNavigation);
@@ -291,7 +307,7 @@ TEST_F(LaneFinderTest, AFileThatCannotBeCreatedStopsWithExitCode99) {
                            "This error occurred: creating " + name, "Unable to continue..."}));
     EXPECT_EQ(rt().console.screen().cell(1, rt().console.WhereY() - 1).attr, kRed);
     EXPECT_EQ(LogBody().find("Unable"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_directory(name));
+    EXPECT_TRUE(std::filesystem::is_directory(Work(name)));
     SectorRecord sector;
     EXPECT_EQ(ExitCodeOf([&] { files_->ReadSector(1, sector); }), exit_code::kSectorFile)
         << "the game files are closed";
@@ -310,8 +326,8 @@ TEST_F(LaneFinderTest, PreparedNavigationLeavesTheLanesLoadedAndTheFilesOpen) {
 
 TEST_F(LaneFinderTest, FailedPreparationClosesTheFilesAndSaysSo) {
   ComputeEarlierFiles();
-  WriteFile("MAXHOPS.DAT", "  5\r\n");
-  WriteFile("0&9PORTS.DAT", "  14\r\n  17\r\n  19\r\n");  // the universe has 20
+  WriteFile(Work("MAXHOPS.DAT"), "  5\r\n");
+  WriteFile(Work("0&9PORTS.DAT"), "  14\r\n  17\r\n  19\r\n");  // the universe has 20
   Start();
   OpenLog();
   EXPECT_FALSE(PrepareNavigation(*nav_));

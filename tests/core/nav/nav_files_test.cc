@@ -37,9 +37,9 @@ TEST_F(NavFilesTest, WritesTheThreeFormatsWithCrLf) {
   EXPECT_EQ(HopsFileText(255), "255\r\n");
   EXPECT_EQ(HopsFileText(1), "  1\r\n");
 
-  EXPECT_EQ(WriteNavFile(kHopsFileName, " 45\r\n"), io_error::kNone);
+  EXPECT_EQ(WriteNavFile(std::string(kHopsFileName), " 45\r\n"), io_error::kNone);
   EXPECT_EQ(ReadFile("MAXHOPS.DAT"), " 45\r\n");
-  EXPECT_EQ(WriteNavFile(kHopsFileName, "255\r\n"), io_error::kNone);
+  EXPECT_EQ(WriteNavFile(std::string(kHopsFileName), "255\r\n"), io_error::kNone);
   EXPECT_EQ(ReadFile("MAXHOPS.DAT"), "255\r\n");
   // Nothing is left beside the file.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
@@ -47,7 +47,7 @@ TEST_F(NavFilesTest, WritesTheThreeFormatsWithCrLf) {
 
 TEST_F(NavFilesTest, AFileThatCannotBeCreatedGivesItsErrorAndLeavesNoTrace) {
   std::filesystem::create_directory("FEDSPACE.DAT");
-  EXPECT_EQ(WriteNavFile(kLaneFileName, "11\r\n"), io_error::kAccessDenied);
+  EXPECT_EQ(WriteNavFile(std::string(kLaneFileName), "11\r\n"), io_error::kAccessDenied);
   EXPECT_TRUE(std::filesystem::is_directory("FEDSPACE.DAT"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 }
@@ -59,17 +59,17 @@ TEST_F(NavFilesTest, TheStoredCourseLimitIsOneTo255) {
   };
   for (const auto& [content, limit] : cases) {
     WriteFile("MAXHOPS.DAT", content);
-    EXPECT_EQ(ReadHopsFile(), limit) << ::testing::PrintToString(content);
+    EXPECT_EQ(ReadHopsFile(std::string(kHopsFileName)), limit) << ::testing::PrintToString(content);
   }
   std::filesystem::remove("MAXHOPS.DAT");
-  EXPECT_EQ(ReadHopsFile(), 255);
+  EXPECT_EQ(ReadHopsFile(std::string(kHopsFileName)), 255);
 }
 
 TEST_F(NavFilesTest, LaneFileLinesThatAreNoSectorAreSkipped) {
   WriteFile("FEDSPACE.DAT", "15\r\n0\r\n\r\n  16 \r\nabc\r\n-3\r\n70000\r\n65535\n17");
   SpaceLanes lanes;
   lanes.Add(99);
-  EXPECT_TRUE(ReadLaneFile(lanes));
+  EXPECT_TRUE(ReadLaneFile(std::string(kLaneFileName), lanes));
   EXPECT_EQ(lanes.sectors(), (std::vector<uint16_t>{15, 16, 65535, 17}));
   EXPECT_FALSE(lanes.IsSpaceLane(99));
 
@@ -77,23 +77,23 @@ TEST_F(NavFilesTest, LaneFileLinesThatAreNoSectorAreSkipped) {
   std::string repeated;
   for (int i = 0; i < 100000; ++i) repeated += "16\r\n15\r\n";
   WriteFile("FEDSPACE.DAT", repeated);
-  EXPECT_TRUE(ReadLaneFile(lanes));
+  EXPECT_TRUE(ReadLaneFile(std::string(kLaneFileName), lanes));
   EXPECT_EQ(lanes.sectors(), (std::vector<uint16_t>{16, 15}));
 
   std::filesystem::remove("FEDSPACE.DAT");
-  EXPECT_FALSE(ReadLaneFile(lanes));
+  EXPECT_FALSE(ReadLaneFile(std::string(kLaneFileName), lanes));
   EXPECT_EQ(lanes.count(), 0u);
 }
 
 TEST_F(NavFilesTest, ThePortFileGivesThreeNumbers) {
   std::array<int32_t, 3> numbers{9, 9, 9};
-  EXPECT_EQ(ReadPortFile(numbers), io_error::kFileNotFound);
+  EXPECT_EQ(ReadPortFile(std::string(kPortFileName), numbers), io_error::kFileNotFound);
   EXPECT_EQ(numbers, (std::array<int32_t, 3>{0, 0, 0}));
   WriteFile("0&9PORTS.DAT", "  14\r\n  17\r\n  20\r\n");
-  EXPECT_EQ(ReadPortFile(numbers), io_error::kNone);
+  EXPECT_EQ(ReadPortFile(std::string(kPortFileName), numbers), io_error::kNone);
   EXPECT_EQ(numbers, (std::array<int32_t, 3>{14, 17, 20}));
   WriteFile("0&9PORTS.DAT", "  14\r\nxx\r\n");
-  EXPECT_EQ(ReadPortFile(numbers), io_error::kNone);
+  EXPECT_EQ(ReadPortFile(std::string(kPortFileName), numbers), io_error::kNone);
   EXPECT_EQ(numbers, (std::array<int32_t, 3>{14, 0, 0}));
 }
 

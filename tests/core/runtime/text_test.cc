@@ -186,47 +186,5 @@ TEST(TextTest, TextToNumberReadsWholeTextsOnly) {
   }
 }
 
-class FileExistsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zorvtextXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    for (const std::string& path : created_) std::remove(path.c_str());
-    rmdir(dir_.c_str());
-  }
-  std::string MakeFile(const std::string& name) {
-    std::string path = dir_ + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    EXPECT_NE(file, nullptr);
-    if (file) std::fclose(file);
-    created_.push_back(path);
-    return path;
-  }
-
-  std::string dir_;
-  std::vector<std::string> created_;
-};
-
-TEST_F(FileExistsTest, FindsRegularFilesOnly) {
-  std::string path = MakeFile("ZORVASHI.DAT");
-  EXPECT_TRUE(FileExists(path));
-  EXPECT_FALSE(FileExists(dir_ + "/ZORVASHI.UI"));
-  EXPECT_FALSE(FileExists(dir_));
-  EXPECT_FALSE(FileExists(""));
-  EXPECT_FALSE(FileExists("    "));
-  EXPECT_FALSE(FileExists(path + std::string(1, '\0')));
-}
-
-TEST_F(FileExistsTest, NameIsCutTo79Characters) {
-  std::string path = MakeFile(std::string(79 - dir_.size() - 1, 'f'));
-  ASSERT_EQ(path.size(), 79u);
-  EXPECT_TRUE(FileExists(path + "-anything-after-the-cut"));
-  std::string longer = MakeFile(std::string(80 - dir_.size() - 1, 'g'));
-  EXPECT_FALSE(FileExists(longer));
-}
-
 }  // namespace
 }  // namespace zorv

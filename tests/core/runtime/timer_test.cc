@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <thread>
 
 namespace zorv {
 namespace {
@@ -35,16 +37,17 @@ TEST(TimerTest, ReadCostIsSubtractedAndNeverMakesTheTimeNegative) {
   EXPECT_EQ(ElapsedMilliseconds(100, 105, 5), 0.0);
 }
 
-TEST(TimerTest, ClockRunsForwardAndCalibrationStaysInBounds) {
-  const TimeStamp first = ReadTimer();
-  const TimeStamp second = ReadTimer();
-  EXPECT_GE(second, first);
+// The stamps follow the real time: a pause of 20 ms reads as at least 20 ms, never less, and a
+// stamp taken twice gives nothing.
+TEST(TimerTest, StampsMeasureTheTimeThatPassed) {
   Timer timer;
   timer.Calibrate();
-  EXPECT_LE(timer.read_cost(), 32767u);
-  const TimeStamp now = timer.Read();
-  EXPECT_GE(timer.ElapsedMilliseconds(now, timer.Read()), 0.0);
-  EXPECT_EQ(timer.ElapsedMilliseconds(now, now), 0.0);
+  EXPECT_LT(timer.read_cost(), kTicksPerSecond / 1000) << "a stamp costs less than a millisecond";
+  const TimeStamp start = timer.Read();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const TimeStamp stop = timer.Read();
+  EXPECT_GE(timer.ElapsedMilliseconds(start, stop), 20.0);
+  EXPECT_EQ(timer.ElapsedMilliseconds(start, start), 0.0);
 }
 
 }  // namespace

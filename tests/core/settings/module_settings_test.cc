@@ -31,7 +31,7 @@ class LoadModuleSettingsTest : public ::testing::Test {
 
   bool Load(const std::string& content) {
     WriteFile(dir_.File("ZORVASHI.INI"), content);
-    return LoadModuleSettings(settings_, rt_->out);
+    return LoadModuleSettings(settings_, rt_->out, "ZORVASHI.INI");
   }
 
   // The field as the editor would write it.
@@ -49,7 +49,7 @@ class LoadModuleSettingsTest : public ::testing::Test {
 
 TEST_F(LoadModuleSettingsTest, MissingFileIsReportedAndLeavesTheBuiltInValues) {
   settings_.TurnsPerDay = 7;  // whatever the record holds stays
-  EXPECT_FALSE(LoadModuleSettings(settings_, rt_->out));
+  EXPECT_FALSE(LoadModuleSettings(settings_, rt_->out, "ZORVASHI.INI"));
   ModuleSettings expected;
   expected.TurnsPerDay = 7;
   EXPECT_EQ(settings_, expected);
@@ -61,7 +61,7 @@ TEST_F(LoadModuleSettingsTest, MissingFileIsReportedAndLeavesTheBuiltInValues) {
 
 TEST_F(LoadModuleSettingsTest, FolderInPlaceOfTheFileIsAnError) {
   std::filesystem::create_directory(dir_.File("ZORVASHI.INI"));
-  EXPECT_FALSE(LoadModuleSettings(settings_, rt_->out));
+  EXPECT_FALSE(LoadModuleSettings(settings_, rt_->out, "ZORVASHI.INI"));
   EXPECT_EQ(settings_, ModuleSettings{});
 }
 
@@ -100,7 +100,7 @@ TEST_F(LoadModuleSettingsTest, ValuesAreStoredByTheirKind) {
       {"ADVANCEMENT", "DroppedFighterMode", "", "OFFENSIVE"},
       {"GLOBAL", "PathToTW", "/home/Sysop/tw2002/", "/home/Sysop/tw2002/"},
       {"GLOBAL", "PathToTW", "  /tw  ", "/tw"},
-      {"GLOBAL", "PathToTW", "/" + std::string(99, 'd'), "/" + std::string(78, 'd')},
+      {"GLOBAL", "PathToTW", "/" + std::string(99, 'd'), "/" + std::string(99, 'd')},
       {"MISCELLANEOUS", "DaysToRun", " 135r ", "135R"},
       {"MISCELLANEOUS", "DaysToRestock", "r", "R"},
       {"GLOBAL", "FactionPassword", "", "51804937"},
@@ -174,7 +174,7 @@ TEST_F(LoadModuleSettingsTest, FileWrittenThroughTheTableReadsBackTheSameSetting
     ini.IniWriteKey(setting.key, FormatSettingValue(saved, setting));
   }
   ASSERT_TRUE(ini.IniClose());
-  EXPECT_TRUE(LoadModuleSettings(settings_, rt_->out));
+  EXPECT_TRUE(LoadModuleSettings(settings_, rt_->out, "ZORVASHI.INI"));
   EXPECT_EQ(settings_, saved);
 }
 

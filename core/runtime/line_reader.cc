@@ -1,4 +1,4 @@
-#include "core/settings/line_reader.h"
+#include "core/runtime/line_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,14 +18,11 @@ int TextLineReader::Open(const std::string& path) {
   // Non-blocking so that a FIFO put in the file's place cannot hang an unattended run while it is
   // opened; then only a regular file is read: a folder, a pipe or a device (an endless /dev/zero)
   // is refused as DOS refuses what is no file.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return IoErrorFromErrno(errno, path);
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.valid()) return IoErrorFromErrno(errno, path);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return io_error::kAccessDenied;
-  }
-  fd_ = fd;
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return io_error::kAccessDenied;
+  file_ = std::move(file);
   Rewind();
   return io_error::kNone;
 }
@@ -33,13 +30,13 @@ int TextLineReader::Open(const std::string& path) {
 void TextLineReader::Rewind() {
   next_ = end_ = 0;
   after_cr_ = false;
-  failed_ = fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0;
+  failed_ = !file_.valid() || ::lseek(file_.get(), 0, SEEK_SET) != 0;
 }
 
 bool TextLineReader::Fill() {
   ssize_t n;
   do {
-    n = ::read(fd_, buffer_.data(), buffer_.size());
+    n = ::read(file_.get(), buffer_.data(), buffer_.size());
   } while (n < 0 && errno == EINTR);
   if (n < 0) failed_ = true;
   if (n <= 0) return false;
@@ -70,8 +67,7 @@ bool TextLineReader::ReadLine(std::string& line) {
 }
 
 void TextLineReader::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.Reset();
   failed_ = true;
 }
 

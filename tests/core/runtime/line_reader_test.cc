@@ -1,4 +1,4 @@
-#include "core/settings/line_reader.h"
+#include "core/runtime/line_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -87,8 +87,9 @@ TEST_F(LineReaderTest, OpenFailuresGiveTheirErrorNumbers) {
   EXPECT_EQ(reader.Open(dir_.File("MISSING.TXT")), io_error::kFileNotFound);
   EXPECT_EQ(reader.Open(dir_.File("NOFOLDER/MISSING.TXT")), io_error::kPathNotFound);
   EXPECT_EQ(reader.Open(dir_.path().string()), io_error::kAccessDenied);
-  // A device in a file's place would read for ever.
-  EXPECT_EQ(reader.Open("/dev/zero"), io_error::kAccessDenied);
+  // A FIFO or a device in a file's place would hold the run or read for ever.
+  ASSERT_EQ(::mkfifo(dir_.File("FIFO").c_str(), 0600), 0);
+  EXPECT_EQ(reader.Open(dir_.File("FIFO")), io_error::kAccessDenied);
   EXPECT_FALSE(reader.is_open());
   std::string line;
   EXPECT_FALSE(reader.ReadLine(line));

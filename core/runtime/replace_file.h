@@ -1,5 +1,5 @@
-#ifndef ZORV_CORE_SETTINGS_REPLACE_FILE_H_
-#define ZORV_CORE_SETTINGS_REPLACE_FILE_H_
+#ifndef ZORV_CORE_RUNTIME_REPLACE_FILE_H_
+#define ZORV_CORE_RUNTIME_REPLACE_FILE_H_
 
 // Writes a whole file so that readers only ever see the old file or the complete new one: the
 // bytes go to a fresh file beside it, which is renamed over the old one once everything has
@@ -8,6 +8,8 @@
 
 #include <string>
 #include <string_view>
+
+#include "core/runtime/unique_fd.h"
 
 namespace zorv {
 
@@ -20,9 +22,10 @@ class FileReplacer {
   FileReplacer& operator=(const FileReplacer&) = delete;
 
   // Starts the new file for path; returns 0 or the I/O error number. A file still open is
-  // discarded first.
+  // discarded first. Where path is a link to a regular file, that file is replaced and the link
+  // stays; anything else that is not a regular file is "access denied" and stays as it was.
   int Create(const std::string& path);
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return file_.valid(); }
   // False when no file is open or the write failed; a failed write also fails the commit.
   bool Write(std::string_view bytes);
   // Puts the new file in place of the old one and closes it; returns 0 or the I/O error number,
@@ -38,10 +41,10 @@ class FileReplacer {
 
   std::string path_;
   std::string temp_path_;
-  int fd_ = -1;
+  UniqueFd file_;
   int error_ = 0;
 };
 
 }  // namespace zorv
 
-#endif  // ZORV_CORE_SETTINGS_REPLACE_FILE_H_
+#endif  // ZORV_CORE_RUNTIME_REPLACE_FILE_H_

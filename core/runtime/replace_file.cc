@@ -1,12 +1,11 @@
-#include "core/settings/replace_file.h"
+#include "core/runtime/replace_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
+#include "core/runtime/file_access.h"
 #include "core/runtime/io_error.h"
 
 namespace zorv {
@@ -14,21 +13,6 @@ namespace {
 
 // Enough for stale files of earlier runs that happened to have the same process id.
 constexpr int kTempNameAttempts = 100;
-
-bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// A sysop may keep the file elsewhere and link to it: the rename must replace the file the link
-// names, not the link.
-std::string LinkTarget(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
-  return error ? path : target.string();
-}
 
 }  // namespace
 
@@ -42,15 +26,16 @@ int FileReplacer::Fail(int number) {
 int FileReplacer::Create(const std::string& path) {
   Discard();
   error_ = io_error::kNone;
-  // The rename at the end could not replace a folder; refuse it now, as creating the file would.
-  if (path.empty() || IsFolder(path)) return Fail(io_error::kAccessDenied);
-  path_ = LinkTarget(path);
+  // Refused now what the rename at the end must not replace: a folder, a device, a FIFO, or a
+  // link to anything but a regular file.
+  const int refused = ReplacementTarget(path, path_);
+  if (refused != io_error::kNone) return Fail(refused);
   const std::string stem = path_ + "." + std::to_string(::getpid()) + ".";
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
     temp_path_ = stem + std::to_string(attempt) + ".tmp";
     // Mode 0666 less the umask: the same permissions as a file created in place.
-    fd_ = ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ >= 0) return io_error::kNone;
+    file_.Reset(::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file_.valid()) return io_error::kNone;
     if (errno != EEXIST) break;
   }
   const int number = IoErrorFromErrno(errno, path);
@@ -59,13 +44,13 @@ int FileReplacer::Create(const std::string& path) {
 }
 
 bool FileReplacer::Write(std::string_view bytes) {
-  if (fd_ < 0) {
+  if (!file_.valid()) {
     Fail(io_error::kFileNotOpen);
     return false;
   }
   if (error_ != io_error::kNone) return false;
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    const ssize_t n = ::write(file_.get(), bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       Fail(n < 0 ? IoErrorFromErrno(errno, path_) : io_error::kDiskWriteError);
@@ -77,10 +62,10 @@ bool FileReplacer::Write(std::string_view bytes) {
 }
 
 int FileReplacer::Commit() {
-  if (fd_ < 0) return Fail(io_error::kFileNotOpen);
-  if (error_ == io_error::kNone && ::fsync(fd_) != 0) Fail(IoErrorFromErrno(errno, path_));
-  if (::close(fd_) != 0 && error_ == io_error::kNone) Fail(IoErrorFromErrno(errno, path_));
-  fd_ = -1;
+  if (!file_.valid()) return Fail(io_error::kFileNotOpen);
+  if (error_ == io_error::kNone && ::fsync(file_.get()) != 0) Fail(IoErrorFromErrno(errno, path_));
+  const int closed = file_.Close();
+  if (closed != 0 && error_ == io_error::kNone) Fail(IoErrorFromErrno(closed, path_));
   if (error_ == io_error::kNone && ::rename(temp_path_.c_str(), path_.c_str()) != 0) {
     Fail(IoErrorFromErrno(errno, path_));
   }
@@ -90,10 +75,9 @@ int FileReplacer::Commit() {
 }
 
 void FileReplacer::Discard() {
-  if (fd_ < 0) return;
-  ::close(fd_);
+  if (!file_.valid()) return;
+  file_.Reset();
   ::unlink(temp_path_.c_str());
-  fd_ = -1;
   temp_path_.clear();
 }
 

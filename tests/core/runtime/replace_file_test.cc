@@ -1,7 +1,8 @@
-#include "core/settings/replace_file.h"
+#include "core/runtime/replace_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -92,6 +93,33 @@ TEST_F(ReplaceFileTest, LinkedFileIsReplacedThroughItsLink) {
   EXPECT_TRUE(std::filesystem::is_symlink(path_));
   EXPECT_EQ(ReadFile(target), "new\r\n");
   EXPECT_EQ(FolderEntries(dir_), std::vector<std::string>{"ZORVASHI.DAT"});
+}
+
+// Run as root in a folder others may write to, a link must never make the program replace
+// whatever it points at. Every target here is made inside the test's own folder.
+TEST_F(ReplaceFileTest, LinksToAnythingButARegularFileAreRefused) {
+  const std::string fifo = dir_.File("FIFO");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir_.File("FOLDER"));
+  for (const std::string& target : {fifo, dir_.File("FOLDER"), dir_.File("NOWHERE")}) {
+    SCOPED_TRACE(target);
+    std::filesystem::remove(path_);
+    std::filesystem::create_symlink(target, path_);
+    FileReplacer file;
+    EXPECT_EQ(file.Create(path_), io_error::kAccessDenied);
+    EXPECT_FALSE(file.Write("new\r\n"));
+    EXPECT_NE(file.Commit(), io_error::kNone);
+    EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_.File("FOLDER")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("NOWHERE")));
+  // A FIFO standing in the file's place itself is refused too.
+  std::filesystem::remove(path_);
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  FileReplacer file;
+  EXPECT_EQ(file.Create(path_), io_error::kAccessDenied);
+  EXPECT_TRUE(std::filesystem::is_fifo(path_));
 }
 
 TEST_F(ReplaceFileTest, CreateFailuresGiveTheirErrorNumbers) {
