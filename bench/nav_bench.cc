@@ -35,6 +35,7 @@
 #include "core/nav/navigator.h"
 #include "core/nav/space_lanes.h"
 #include "core/nav/warp_array.h"
+#include "core/runtime/module_folder.h"
 #include "core/runtime/runtime.h"
 #include "tests/core/nav/literal_search.h"
 #include "tools/universe/universe.h"
@@ -190,9 +191,8 @@ class DiskRun {
     options.seed = kSeed;
     options.sectors = sectors;
     GenerateUniverse(options, (root_ / "game").string());
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(root_);
-    WriteNavFile(kHopsFileName, HopsFileText(limit));
+    folder_ = ModuleFolder(root_.string());
+    WriteNavFile(folder_.Path(kHopsFileName), HopsFileText(limit));
     runtime_ = QuietRuntime();
     files_ = std::make_unique<HostFiles>(runtime_->out, runtime_->clock, (root_ / "game").string());
     if (!files_->ReadGameConfig()) throw std::runtime_error("no game configuration");
@@ -201,16 +201,16 @@ class DiskRun {
   }
   ~DiskRun() {
     files_->CloseGameFiles();
-    std::filesystem::current_path(previous_);
     std::filesystem::remove_all(root_);
   }
   LaneContext Context() {
-    return LaneContext{runtime_->out, runtime_->keyboard, *files_, warps_, *navigator_, lanes_};
+    return LaneContext{runtime_->out, runtime_->keyboard, *files_, warps_, *navigator_, lanes_,
+                       folder_};
   }
 
  private:
   std::filesystem::path root_;
-  std::filesystem::path previous_;
+  ModuleFolder folder_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<HostFiles> files_;
   WarpArray warps_;

@@ -8,6 +8,7 @@
 #include "core/faction/faction_data.h"
 #include "core/hostdata/host_color.h"
 #include "core/hostdata/owner_code.h"
+#include "core/hostdata/records.h"
 #include "core/hostdata/sector_record.h"
 #include "core/runtime/ansi.h"
 #include "core/settings/module_settings.h"
@@ -71,9 +72,8 @@ void GuardApproaches(const FactionContext& context, OwnerCode owner, uint16_t ho
   SectorRecord home;
   files.ReadSector(home_sector, home);
   for (int slot = 1; slot <= SectorRecord::kWarpSlots; ++slot) {
-    const uint16_t warp = home.Warp(slot);
+    const uint16_t warp = WarpWithin(home, slot, files.max_sectors());
     if (warp == 0) break;
-    if (warp > files.max_sectors()) continue;
     SectorRecord approach;
     files.ReadSector(warp, approach);
     Guard(approach, owner,

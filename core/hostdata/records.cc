@@ -36,6 +36,11 @@ bool CorpInUse(const CorpRecord& corp) {
          corp.TextLength<CorpRecord::kCeoName, CorpRecord::kCeoNameCapacity>() > 0;
 }
 
+uint16_t WarpWithin(const SectorRecord& sector, int slot, uint16_t max_sectors) {
+  const uint16_t warp = sector.Warp(slot);
+  return warp <= max_sectors ? warp : 0;
+}
+
 uint8_t CountWarps(const SectorRecord& sector) {
   uint8_t count = 0;
   for (int slot = 1; slot <= SectorRecord::kWarpSlots; ++slot) {
@@ -47,8 +52,7 @@ uint8_t CountWarps(const SectorRecord& sector) {
 uint8_t CountWarps(const SectorRecord& sector, uint16_t max_sectors) {
   uint8_t count = 0;
   for (int slot = 1; slot <= SectorRecord::kWarpSlots; ++slot) {
-    const uint16_t warp = sector.Warp(slot);
-    if (warp != 0 && warp <= max_sectors) ++count;
+    if (WarpWithin(sector, slot, max_sectors) != 0) ++count;
   }
   return count;
 }

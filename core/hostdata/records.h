@@ -26,6 +26,10 @@ bool PortInUse(const PortRecord& port);
 // Both the corporation's name and its chief's name set.
 bool CorpInUse(const CorpRecord& corp);
 
+// The warp in a slot as the programs read it: a warp to a sector above max_sectors is an empty
+// slot (0), with whatever an empty slot means where it is read.
+uint16_t WarpWithin(const SectorRecord& sector, int slot, uint16_t max_sectors);
+
 // The warp slots that are not 0.
 uint8_t CountWarps(const SectorRecord& sector);
 // The warp slots that lead to a sector of the universe: a slot above max_sectors is no warp.

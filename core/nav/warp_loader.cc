@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/hostdata/host_files.h"
+#include "core/hostdata/records.h"
 #include "core/hostdata/sector_record.h"
 #include "core/nav/warp_array.h"
 #include "core/runtime/ansi.h"
@@ -25,8 +26,7 @@ void LoadWarpArray(WarpArray& warps, HostFiles& files, Reporter& out) {
     files.ReadSector(s, sector);
     SectorWarps entry{};
     for (int slot = 1; slot <= kWarpSlots; ++slot) {
-      const uint16_t to = sector.Warp(slot);
-      entry[slot - 1] = to <= last ? to : 0;
+      entry[slot - 1] = WarpWithin(sector, slot, last);
     }
     warps.SetWarps(s, entry);
   }

@@ -170,6 +170,15 @@ TEST_F(DailyStartupTest, ADayToRunFinishes) {
   EXPECT_TRUE(HasLine(run, kMarker + " Finished...")) << run.out;
 }
 
+// Day counters are signed 16-bit: a game near the top of the range still runs its day.
+TEST_F(DailyStartupTest, AGameDayAtTheTopOfTheSignedRangeRunsItsDay) {
+  universe_.config.SetCurrentDay(32767);
+  WriteAll();
+  const ProgramRun run = RunDaily();
+  EXPECT_EQ(run.exit_code, 0) << run.out;
+  EXPECT_TRUE(HasLine(run, kMarker + " Finished...")) << run.out;
+}
+
 TEST_F(DailyStartupTest, TheLogGetsAHeaderItsLinesAndOneFooterAppendedAcrossRuns) {
   settings_.DaysToRun = "";
   WriteAll();
@@ -183,7 +192,7 @@ TEST_F(DailyStartupTest, TheLogGetsAHeaderItsLinesAndOneFooterAppendedAcrossRuns
   for (int run = 0; run < 2; ++run) {
     const auto at = [&](int i) { return lines[run * 7 + i]; };
     EXPECT_EQ(at(0), Divider());
-    EXPECT_EQ(at(1).substr(0, 11), "03/08/94 - ");
+    EXPECT_EQ(at(1).substr(0, 11), "01/21/38 - ");
     EXPECT_EQ(at(1).size(), 22u) << at(1);
     EXPECT_EQ(at(2), Divider());
     EXPECT_EQ(at(3), "\xAF Checking Day... ");
@@ -241,7 +250,7 @@ TEST_F(DailyStartupTest, MissingMessageFileIsCreatedWithItsPlaceholder) {
   EXPECT_EQ(placeholder.Recipient(), 1);
   EXPECT_EQ(placeholder.Sender(), 0);
   EXPECT_EQ(placeholder.Time().size(), 11u);
-  EXPECT_EQ(placeholder.Date(), "03/08/94");
+  EXPECT_EQ(placeholder.Date(), "01/21/38");
 }
 
 TEST_F(DailyStartupTest, AUniverseAboveFiveThousandSectorsIsRefusedBeforeAnythingIsWritten) {

@@ -194,6 +194,23 @@ TEST_F(NavStartupTest, ALaneFileThatCannotBeCreatedStopsWithExitCode99) {
   EXPECT_EQ(Log().find("Unable to continue"), std::string::npos) << "the console's alone";
 }
 
+// A link in the module's folder decides nothing about where the run writes: a link to a FIFO in
+// the place of the ports file is refused like any file that cannot be created, and the FIFO stays.
+TEST_F(NavStartupTest, ANavigationFileLinkedToAFifoIsRefusedAndTheFifoStays) {
+  WriteAll();
+  PutNav("FEDSPACE.DAT", kChainLanes);
+  PutNav("MAXHOPS.DAT", " 45\r\n");
+  const std::string fifo = tmp_.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink(fifo, run_dir_ + "/0&9PORTS.DAT");
+
+  const ProgramRun run = RunDaily();
+  EXPECT_EQ(run.exit_code, 99) << run.out;
+  EXPECT_TRUE(HasLine(run, "**ERROR** [5] - File access denied.")) << run.out;
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(run_dir_ + "/0&9PORTS.DAT"));
+}
+
 // A universe of the generator's: the lanes on file are exactly the sectors of the eight courses
 // that the game's own search finds.
 TEST_F(NavStartupTest, TheLanesOfAGeneratedUniverseAreTheLiteralSearchsCourses) {

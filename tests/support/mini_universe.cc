@@ -41,8 +41,8 @@ MiniUniverse::MiniUniverse(MiniUniverseSize size)
   config.SetMaxShips(size.ships);
   config.SetMaxPlanets(size.planets);
   config.SetMaxPorts(size.ports);
-  config.SetStartDay(34400);
-  config.SetCurrentDay(34400);
+  config.SetStartDay(13000);
+  config.SetCurrentDay(13900);  // as a game some years old keeps it
   config.SetGameTurnsPerDay(250);
   config.SetMaxPlanetsPerSector(5);
   config.SetMaxCorpMembers(5);
@@ -52,7 +52,7 @@ MiniUniverse::MiniUniverse(MiniUniverseSize size)
   }
   messages[0].SetRecipient(1);
   messages[0].SetTime("07:05:09 PM");
-  messages[0].SetDate("03/08/94");
+  messages[0].SetDate("01/21/38");
 }
 
 void MiniUniverse::Link(uint16_t a, uint16_t b) {

@@ -30,9 +30,9 @@ struct MiniUniverseSize {
 
 class MiniUniverse {
  public:
-  // The configuration's counts follow the size; the start and current day are 34400 (03/08/94),
-  // 250 turns a day, 5 planets a sector, 5 corporation members, special ports 11, 12, 13 where
-  // the universe has them (otherwise 0), a death delay of 2 days.
+  // The configuration's counts follow the size; the game started on day 13000 and today is 13900
+  // (01/21/38), 250 turns a day, 5 planets a sector, 5 corporation members, special ports 11, 12,
+  // 13 where the universe has them (otherwise 0), a death delay of 2 days.
   explicit MiniUniverse(MiniUniverseSize size = {});
 
   GameConfigRecord config;

@@ -57,9 +57,9 @@ TEST_F(DefaultDefencesTest, TerritoryHomeAndApproachesAreGuarded) {
   SectorRecord& home = universe.sectors[kHome];
   home.SetWarp(1, 14);  // inside the nebula: territorial fighters plus half again
   home.SetWarp(2, 3);   // outside: half the territorial fighters on top of what is there
-  home.SetWarp(3, 25);  // beyond the universe: no warp
-  home.SetWarp(4, 16);
-  home.SetWarp(6, 9);  // after an empty slot: never reached
+  home.SetWarp(3, 25);  // beyond the universe: an empty slot, which ends the approaches
+  home.SetWarp(4, 16);  // after it: never reached
+  home.SetWarp(6, 9);
   universe.sectors[3].SetFighters(100);
   universe.sectors[3].SetFighterOwner(7);
   universe.sectors[3].SetFighterMode(2);
@@ -76,7 +76,7 @@ TEST_F(DefaultDefencesTest, TerritoryHomeAndApproachesAreGuarded) {
   EXPECT_EQ(lines(), expected_lines);
   ExpectSector(kHome, Guarded(kHome, 9000, 40, 50));
   ExpectSector(14, Guarded(14, 1001 + 500, 40, 50));
-  ExpectSector(16, Guarded(16, 1001 + 500, 40, 50));
+  ExpectSector(16, Guarded(16, 1001, 20, 30));
   ExpectSector(17, Guarded(17, 1001, 20, 30));
   ExpectSector(3, Guarded(3, 100 + 500, 40, 50));
   for (int untouched : {1, 2, 4, 9, 18, 19, 20})
