@@ -151,9 +151,17 @@ TEST_F(ConfigTest, WriteGameConfigWritesTheRecordAndReportsAFailure) {
   EXPECT_TRUE(files.WriteGameConfig());  // a missing file is created
   EXPECT_EQ(ReadFile(PathOf("TWCFIG.DAT")),
             std::string(files.config().bytes().begin(), files.config().bytes().end()));
+  // Later writes go into record 0 of the same file: its inode and any bytes behind it stay.
+  WriteFile(PathOf("TWCFIG.DAT"), ReadFile(PathOf("TWCFIG.DAT")) + "tail");
+  struct stat before {};
+  ASSERT_EQ(stat(PathOf("TWCFIG.DAT").c_str(), &before), 0);
   files.config().SetMaxCorpMembers(6);
   EXPECT_TRUE(files.WriteGameConfig());
   EXPECT_EQ(ReadRecordAt<GameConfigRecord>(PathOf("TWCFIG.DAT"), 0), files.config());
+  struct stat after {};
+  ASSERT_EQ(stat(PathOf("TWCFIG.DAT").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(ReadFile(PathOf("TWCFIG.DAT")).substr(GameConfigRecord::kSize), "tail");
   EXPECT_TRUE(lines().empty());
 
   HostFiles& nowhere = Make(Dir() + "none");

@@ -144,7 +144,7 @@ TEST_F(RecordFileTest, ReopeningLoadsTheFileAsItIsNow) {
   EXPECT_EQ(record, Filled(0x12));
 }
 
-TEST_F(RecordFileTest, AFailedWriteChangesNothingInMemory) {
+TEST_F(RecordFileTest, AFailedWriteChangesNothingInMemoryNorOnDisk) {
   WriteFile(path_, "");
   RecordFile file("TEST.DAT", kSize);
   ASSERT_EQ(file.Open(path_), io_error::kNone);
@@ -153,6 +153,7 @@ TEST_F(RecordFileTest, AFailedWriteChangesNothingInMemory) {
   EXPECT_EQ(file.RecordCount(), 0);
   Record record(kSize);
   EXPECT_EQ(file.Read(0, record.data()), io_error::kDiskReadError);
+  EXPECT_EQ(ReadFile(path_), "") << "the half record at the end is taken back";
 }
 
 TEST_F(RecordFileTest, ANegativeWriteIsRefused) {

@@ -185,6 +185,19 @@ TEST_F(LaneFinderTest, WithoutFilesAsksComputesWritesAndLoads) {
   EXPECT_EQ(LogBody(), log);
 }
 
+// A course of 147 hops reads as a text of far more than 255 characters: the lanes come from the
+// course itself, so its last sectors are lanes too and no sector is made up from a cut number.
+TEST_F(LaneFinderTest, TheLanesOfALongCourseAreEveryOneOfItsSectors) {
+  universe = MiniUniverse(MiniUniverseSize{.sectors = 150});
+  universe.LinkChain();
+  SetPorts(148, 149, 150);
+  Start("255\n");
+  ASSERT_TRUE(LoadSpaceLanes(*nav_));
+  std::string expected;
+  for (int s = 11; s <= 147; ++s) expected += std::to_string(s) + "\r\n";
+  EXPECT_EQ(ReadFile(Work("FEDSPACE.DAT")), expected);
+}
+
 TEST_F(LaneFinderTest, AnswersOtherThanOneTo255Store255) {
   for (const std::string input : {"300\n", "abc\n", "\n", ""}) {
     std::filesystem::remove(Work("FEDSPACE.DAT"));
