@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when any is missing.
+# Installs the Debian packages that building and testing need, when any is missing; further
+# packages named on the command line are installed with them.
 set -euo pipefail
 
-packages=(g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang-format-14)
+packages=(g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang-format-14 "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -57,6 +57,12 @@ HostFiles::HostFiles(Reporter& out, const Clock& clock, std::string_view path_to
              RecordFile(std::string(kFiles[6].name), kFiles[6].record_size),
              RecordFile(std::string(kFiles[7].name), kFiles[7].record_size)} {}
 
+std::vector<std::string> HostFiles::GameFilePaths() const {
+  std::vector<std::string> paths = {ResolveGameFile(data_dir_, kConfigFile)};
+  for (int id = 0; id < kFileCount; ++id) paths.push_back(PathOf(static_cast<FileId>(id)));
+  return paths;
+}
+
 std::string HostFiles::PathOf(FileId id) const {
   const std::string& opened = files_[id].path();
   return opened.empty() ? ResolveGameFile(data_dir_, kFiles[id].name) : opened;

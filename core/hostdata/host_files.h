@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/hostdata/corp_record.h"
 #include "core/hostdata/game_config_record.h"
@@ -38,6 +39,9 @@ class HostFiles {
   HostFiles& operator=(const HostFiles&) = delete;
 
   const std::string& data_dir() const { return data_dir_; }
+  // The paths of the configuration and the eight record files as they are (or would be) opened,
+  // whether or not each exists.
+  std::vector<std::string> GameFilePaths() const;
 
   // Reads TWCFIG.DAT and takes its record counts; a current day of 0 becomes the start day, and
   // the record is written back once OpenGameFiles has opened every file. A universe without

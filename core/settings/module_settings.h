@@ -110,13 +110,20 @@ struct ModuleSettings {
   bool EnableTimeSlices = false;
   bool EnablePathCalculations = true;
 
+  // [SAFETY]: guards for unattended runs. Files written before these keys existed lack them, so a
+  // missing or empty key keeps the built-in value.
+  bool CheckRunningGame = true;  // stop when another process holds a game file open
+  bool BackupGameFiles = true;   // copy the game's files aside before changing them
+  uint8_t BackupsToKeep = 7;     // the newest copies kept
+
   bool operator==(const ModuleSettings&) const = default;
 };
 
 // Reads the settings file into settings and reports it on the console (not in the log). When the
 // file cannot be opened it reports the error, leaves settings as they were and returns false; the
 // programs carry on with the built-in values. A key that is missing reads as 0, false or empty,
-// except FactionPassword, which then gets the built-in password, and DroppedFighterMode, which
+// except FactionPassword and the [SAFETY] keys, which then get their built-in values, and
+// DroppedFighterMode, which
 // keeps its mode unless the value starts with D, T or O.
 bool LoadModuleSettings(ModuleSettings& settings, Reporter& out, const std::string& file_name);
 

@@ -16,6 +16,11 @@ using enum SettingKind;
     section, #name, kind, &ModuleSettings::name, built_in, editor_default, min, max \
   }
 
+#define ZORV_LATER_SETTING(section, name, kind, built_in, editor_default, min, max)       \
+  SettingDescriptor {                                                                     \
+    section, #name, kind, &ModuleSettings::name, built_in, editor_default, min, max, true \
+  }
+
 constexpr int32_t kMillion = 1000000;
 
 constexpr SettingDescriptor kSettings[] = {
@@ -90,9 +95,14 @@ constexpr SettingDescriptor kSettings[] = {
     ZORV_SETTING("MISCELLANEOUS", TurnsPerDay, kNumber, "100", "250", 0, 65535),
     ZORV_SETTING("MISCELLANEOUS", EnableTimeSlices, kFlag, "N", "N", 0, 0),
     ZORV_SETTING("MISCELLANEOUS", EnablePathCalculations, kFlag, "Y", "Y", 0, 0),
+
+    ZORV_LATER_SETTING("SAFETY", CheckRunningGame, kFlag, "Y", "Y", 0, 0),
+    ZORV_LATER_SETTING("SAFETY", BackupGameFiles, kFlag, "Y", "Y", 0, 0),
+    ZORV_LATER_SETTING("SAFETY", BackupsToKeep, kNumber, "7", "7", 1, 99),
 };
 
 #undef ZORV_SETTING
+#undef ZORV_LATER_SETTING
 
 // Indexed by the mode's number.
 constexpr std::array<std::string_view, 3> kFighterModeNames = {"DEFENSIVE", "TOLL", "OFFENSIVE"};
@@ -158,6 +168,7 @@ std::string ReadSettingValue(const IniReader& ini, const SettingDescriptor& sett
 
 void ApplySettingValue(ModuleSettings& settings, const SettingDescriptor& setting,
                        std::string_view value) {
+  if (setting.missing_reads_as_built_in && Trim(value).empty()) value = setting.built_in;
   switch (setting.kind) {
     case kNumber:
       StoreNumber(settings, setting.field, TextToNumber(value));

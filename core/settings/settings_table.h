@@ -40,6 +40,8 @@ struct SettingDescriptor {
   std::string_view editor_default;  // as the editor would write it
   int32_t min;                      // the inclusive range of a number; 0 and 0 for the others
   int32_t max;
+  // A key added after files were first written: missing or empty, it reads as built_in.
+  bool missing_reads_as_built_in = false;
 };
 
 // All keys, section by section.

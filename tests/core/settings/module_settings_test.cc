@@ -106,6 +106,10 @@ TEST_F(LoadModuleSettingsTest, ValuesAreStoredByTheirKind) {
       {"GLOBAL", "FactionPassword", "", "51804937"},
       {"GLOBAL", "FactionPassword", "  secret ", "SECRET"},
       {"GLOBAL", "FactionPassword", "abcdefghij", "ABCDEFGH"},
+      {"SAFETY", "CheckRunningGame", "n", "N"},
+      {"SAFETY", "CheckRunningGame", "", "Y"},
+      {"SAFETY", "BackupsToKeep", "30", "30"},
+      {"SAFETY", "BackupsToKeep", " ", "7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
@@ -118,10 +122,16 @@ TEST_F(LoadModuleSettingsTest, ValuesAreStoredByTheirKind) {
 TEST_F(LoadModuleSettingsTest, MissingKeysReadAsZeroFalseOrEmpty) {
   settings_.DroppedFighterMode = fighter_mode::kToll;
   settings_.FactionPassword = "OTHER";
+  settings_.CheckRunningGame = false;
+  settings_.BackupsToKeep = 3;
   ASSERT_TRUE(Load("\r\n[GLOBAL]\r\n"));
   for (const SettingDescriptor& setting : SettingDescriptors()) {
     SCOPED_TRACE(setting.key);
     const std::string value = FormatSettingValue(settings_, setting);
+    if (setting.missing_reads_as_built_in) {
+      EXPECT_EQ(value, setting.built_in) << "a key that older files lack";
+      continue;
+    }
     switch (setting.kind) {
       case SettingKind::kNumber:
         EXPECT_EQ(value, "0");

@@ -83,6 +83,9 @@ const std::vector<Key>& DocumentedKeys() {
       {"MISCELLANEOUS", "TurnsPerDay", "100", "250", 0, 65535, 16},
       {"MISCELLANEOUS", "EnableTimeSlices", "N", "N", 0, 0, 0},
       {"MISCELLANEOUS", "EnablePathCalculations", "Y", "Y", 0, 0, 0},
+      {"SAFETY", "CheckRunningGame", "Y", "Y", 0, 0, 0},
+      {"SAFETY", "BackupGameFiles", "Y", "Y", 0, 0, 0},
+      {"SAFETY", "BackupsToKeep", "7", "7", 1, 99, 8},
   };
   return keys;
 }
