@@ -82,7 +82,8 @@ void Shields(Siege& siege) {
   EncounterState& state = siege.state;
   PlanetRecord& planet = siege.planet;
   state.Sound(kHighPitch, 4);
-  state.Report(line::Lead(state) + line::Loss(" attacks ") + siege.Source(" planetary shielding..."));
+  state.Report(line::Lead(state) + line::Loss(" attacks ") +
+               siege.Source(" planetary shielding..."));
   ShipRecord& ship = state.player.ship;
   const int32_t shields = planet.PlanetaryShields();
   const int32_t fighters = CountOf(ship.Fighters());

@@ -35,9 +35,9 @@ struct Target {
 bool IsTarget(const EncounterState& state, const ShipRecord& ship) {
   const OwnerCode owner = ship.Owner();
   const HostFiles& files = state.run.files;
-  const bool owner_exists =
-      IsUserOwner(owner) ? owner <= files.max_users()
-                         : !IsCorporationOwner(owner) || CorporationOfOwner(owner) <= kMaxCorporations;
+  const bool owner_exists = IsUserOwner(owner) ? owner <= files.max_users()
+                                               : !IsCorporationOwner(owner) ||
+                                                     CorporationOfOwner(owner) <= kMaxCorporations;
   return ship.Sector() == state.sector_number && ship.InUse() == 1 && ship.Shelter() == 0 &&
          state.IsForeign(owner) && owner_exists && IsShipClass(ship.ShipClass());
 }

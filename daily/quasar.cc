@@ -25,7 +25,8 @@ std::string BlastLine(const EncounterState& state, int32_t shown, const PlanetRe
                       uint16_t number) {
   return line::Receives(state, shown,
                         line::Planet(planet.PlanetName()) + line::Words("'s") +
-                            line::RecordNumber(number) + line::Words(" Sector Level Quasar Blast..."));
+                            line::RecordNumber(number) +
+                            line::Words(" Sector Level Quasar Blast..."));
 }
 
 void Blast(EncounterState& state, uint16_t number, PlanetRecord& planet, QuasarPass pass) {

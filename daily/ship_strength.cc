@@ -30,8 +30,7 @@ int32_t FighterKillAlignment(int32_t mine, int32_t owner, int32_t lost) {
   const bool good_owner = owner > 0;
   const bool good_player = mine > 0;
   const double divisor = good_owner == good_player ? 10000.0 : 5000.0;
-  const int32_t change = TruncToInt32(q / divisor);
-  return good_owner ? HeldInt32(-int64_t{change}) : change;
+  return TruncToInt32(good_owner ? -(q / divisor) : q / divisor);
 }
 
 }  // namespace zorv::daily
