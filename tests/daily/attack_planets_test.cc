@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/runtime/random.h"
 #include "tests/daily/sector_scene.h"
 
 namespace zorv::daily {
@@ -30,7 +31,7 @@ TEST_F(AttackPlanetsTest, APortFallsOutsideTheTerritory) {
   settings.DestroyPortOdds = 100;
   Meet();
   EXPECT_EQ(lines().at(0), "      \xAF Vek Halkor DESTROYS Starport Sol, [4]...");
-  EXPECT_EQ(lines().at(1), "      \xAF Writing Port Destroyed Message to Daily Journal... ");
+  EXPECT_EQ(lines().at(1), "      \xAF Writing Port Destroyed Message to Daily Journal...");
   EXPECT_EQ(Port(4).InUse(), 0);
   EXPECT_EQ(Port(4).PortName(), "Sol");
   EXPECT_EQ(Sector(kSector).PortNumber(), -2);
@@ -71,14 +72,14 @@ TEST_F(AttackPlanetsTest, ShieldsDownThenThePlanetIsClaimed) {
   Meet();
   EXPECT_EQ(
       lines(),
-      (Lines{"      \xAF Vek Halkor attacks planet HOSTILE, [3]... ",
-             "      \xAF Sending Planet Attack Message to Planet Owner... ",
-             "      \xAF Writing Planet Attack Message to Daily Journal... ",
+      (Lines{"      \xAF Vek Halkor attacks planet HOSTILE, [3]...",
+             "      \xAF Sending Planet Attack Message to Planet Owner...",
+             "      \xAF Writing Planet Attack Message to Daily Journal...",
              "      \xAF Vek Halkor attacks HOSTILE's, [3] planetary shielding...",
-             "      \xAF Sending Planetary Shields Destroyed Message to Planet Owner... ",
+             "      \xAF Sending Planetary Shields Destroyed Message to Planet Owner...",
              "      \xAF Vek Halkor Claims ownership of planet HOSTILE, [3]...",
-             "      \xAF Sending Message to PREVIOUS Planet Owner... ",
-             "      \xAF Writing Message to Daily Journal... ",
+             "      \xAF Sending Message to PREVIOUS Planet Owner...",
+             "      \xAF Writing Message to Daily Journal...",
              "      \xAF Vek Halkor Captured  planet HOSTILE, [3]; returning to home sector..."}));
   const PlanetRecord planet = Planet(3);
   EXPECT_EQ(planet.PlanetaryShields(), 0);
@@ -105,7 +106,7 @@ TEST_F(AttackPlanetsTest, TooFewFightersRetreatFromTheShields) {
     EXPECT_TRUE(
         HasLine("      \xAF Insufficient Fighters to destroy all shields; returning to "
                 "home sector..."));
-    EXPECT_EQ(lines().back(), "      \xAF Writing Retreat Message to Daily Journal... ");
+    EXPECT_EQ(lines().back(), "      \xAF Writing Retreat Message to Daily Journal...");
     EXPECT_EQ(Sector(kSector).FighterOwner(), 0);  // no drop after an early end
     ExpectHome();
   }
@@ -138,7 +139,7 @@ TEST_F(AttackPlanetsTest, NeitherClaimNorDestroyGoesOnToTheNextPlanet) {
   EXPECT_EQ(CountLines("  \xAF Vek Halkor has done enough destruction for one day; returning to "
                        "home sector..."),
             2);
-  EXPECT_TRUE(HasLine("      \xAF Vek Halkor attacks planet OTHER, [5]... "));
+  EXPECT_TRUE(HasLine("      \xAF Vek Halkor attacks planet OTHER, [5]..."));
   EXPECT_EQ(Planet(3).Owner(), 3);
   ExpectHome();
 }
@@ -183,7 +184,7 @@ TEST_F(AttackPlanetsTest, AStrengthOfZeroSurvivesTheMilitaryReaction) {
   EXPECT_TRUE(
       HasLine("      \xAF Vek Halkor receives 15,600 damage from HOSTILE's, [3] Military "
               "Reaction Fighters..."));
-  EXPECT_TRUE(HasLine("      \xAF Sending Fighters Destroyed Message to Planet Owner... "));
+  EXPECT_TRUE(HasLine("      \xAF Sending Fighters Destroyed Message to Planet Owner..."));
   EXPECT_EQ(Planet(3).Fighters(), 0);
   EXPECT_EQ(Planet(3).Owner(), -11);
   EXPECT_EQ(User(kUser).ShipNumber(), kShip);
@@ -201,7 +202,7 @@ TEST_F(AttackPlanetsTest, RemainingFightersKillAWeakShip) {
   EXPECT_TRUE(
       HasLine("      \xAF Vek Halkor receives 27,000 damage from HOSTILE's, [3] remaining "
               "Fighters..."));
-  EXPECT_TRUE(HasLine("      \xAF Writing Ship Destroyed Message to Daily Journal... "));
+  EXPECT_TRUE(HasLine("      \xAF Writing Ship Destroyed Message to Daily Journal..."));
   EXPECT_EQ(User(kUser).KilledBy(), 3);
   EXPECT_EQ(Planet(3).Fighters(), 9000);
   EXPECT_EQ(Planet(3).Owner(), 3);

@@ -24,11 +24,11 @@ TEST_F(AttackShipsTest, AWonFightKillsThePilotAndClearsHisShip) {
   AddZed().SetCorbomiteDevices(2);
   Meet();
   EXPECT_EQ(lines().at(0), "      \xAF Vek Halkor attacks Zed's, [3] Merchant Cruiser, [2]...");
-  EXPECT_EQ(lines().at(1), "      \xAF Writing Ship Attack Message to Daily Journal... ");
+  EXPECT_EQ(lines().at(1), "      \xAF Writing Ship Attack Message to Daily Journal...");
   EXPECT_EQ(lines().at(2), "        \xAF Vek Halkor receives 600 damage from the attack...");
-  EXPECT_EQ(lines().at(3), "      \xAF Enemy ship booby-trapped with Corbomite devices... ");
-  EXPECT_EQ(lines().at(4), "      \xAF Writing Radiation Damage Message to Daily Journal... ");
-  EXPECT_EQ(lines().at(5), "      \xAF Sending Destroyed Ship Message to Ship Owner... ");
+  EXPECT_EQ(lines().at(3), "      \xAF Enemy ship booby-trapped with Corbomite devices...");
+  EXPECT_EQ(lines().at(4), "      \xAF Writing Radiation Damage Message to Daily Journal...");
+  EXPECT_EQ(lines().at(5), "      \xAF Sending Destroyed Ship Message to Ship Owner...");
   EXPECT_EQ(player.user.Alignment(), 100);
   EXPECT_EQ(player.user.Experience(), 500);
   const UserRecord zed = User(3);
@@ -83,7 +83,7 @@ TEST_F(AttackShipsTest, ALostFightWearsDownTheEnemy) {
   EXPECT_EQ(enemy.InUse(), 1);
   EXPECT_EQ(enemy.Fighters(), 90000);
   EXPECT_EQ(enemy.Shields(), 0);
-  EXPECT_TRUE(HasLine("      \xAF Sending Ship Destroyed Message to Ship Owner... "));
+  EXPECT_TRUE(HasLine("      \xAF Sending Ship Destroyed Message to Ship Owner..."));
   EXPECT_EQ(User(kUser).KilledBy(), 3);
   EXPECT_EQ(User(3).TimesKilled(), 0);
   EXPECT_EQ(Ship(kShip).Sector(), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/runtime/ansi.h"
 #include "core/runtime/random.h"
 #include "tests/daily/sector_scene.h"
 
@@ -9,6 +10,7 @@ namespace zorv::daily {
 namespace {
 
 using testing::Lines;
+using testing::ReadFile;
 
 class EncounterDangersTest : public testing::SectorScene {
  protected:
@@ -39,8 +41,9 @@ class EncounterDangersTest : public testing::SectorScene {
 };
 
 TEST_F(EncounterDangersTest, AnEmptySectorChangesNothing) {
+  Arrive();
   const std::string ships = ReadFile(GameFile("TWSHIP.DAT"));
-  Meet();
+  Fight();
   EXPECT_EQ(lines(), Lines{});
   EXPECT_EQ(player.ship.Fighters(), 10000);
   EXPECT_EQ(ReadFile(GameFile("TWSHIP.DAT")), ships);
@@ -85,8 +88,9 @@ TEST_F(EncounterDangersTest, AHazardKillsAWeakShip) {
 TEST_F(EncounterDangersTest, ALossWithoutAShipNeverWritesShipRecordZero) {
   universe.users.at(kUser).SetShipNumber(0);
   Here().SetNavHazard(100);
+  Arrive();
   const std::string ships = ReadFile(GameFile("TWSHIP.DAT"));
-  Meet();
+  Fight();
   EXPECT_EQ(User(kUser).KilledBy(), 0);
   EXPECT_EQ(User(kUser).TimesKilled(), 1);
   EXPECT_EQ(ReadFile(GameFile("TWSHIP.DAT")), ships);
@@ -99,7 +103,7 @@ TEST_F(EncounterDangersTest, AForeignLimpetSticksAndItsOwnerHears) {
   AddHuman(6, "Bob", 0, 2);
   Meet();
   EXPECT_EQ(lines(), (Lines{"      \xAF Vek Halkor hears a faint click on the hull of his ship...",
-                            "        \xAF Sending Message to Limpet Owner... "}));
+                            "        \xAF Sending Message to Limpet Owner..."}));
   EXPECT_EQ(Ship(kShip).LimpetOwner(), -12);
   EXPECT_EQ(Sector(kSector).LimpetMines(), 2);
   const auto messages = Messages();
@@ -136,7 +140,7 @@ TEST_F(EncounterDangersTest, ArmidMinesHitForElevenAMine) {
   EXPECT_LE(hits, 3);
   EXPECT_EQ(lines().at(0), "      \xAF Vek Halkor receives " + std::to_string(hits * 11) +
                                " damage from Enemy Armid Mines...");
-  EXPECT_EQ(lines().at(1), "      \xAF Sending Damage Message to Mine Owner... ");
+  EXPECT_EQ(lines().at(1), "      \xAF Sending Damage Message to Mine Owner...");
   EXPECT_EQ(Sector(kSector).NavHazard(), 1);
   EXPECT_EQ(player.ship.Fighters(), 10000 - hits * 11);
   EXPECT_EQ(player.ship.Shields(), 3000 - hits * 11);
@@ -157,7 +161,7 @@ TEST_F(EncounterDangersTest, DisruptorsClearMinesBeforeTheyHit) {
     mines = std::max(mines, 0);
   }
   const int hits = (static_cast<int>(replay.Next(static_cast<uint32_t>(mines))) + 1) / 2;
-  EXPECT_EQ(CountLines("Sending Mines Disrupted Message to Mine Owner... "), 3);
+  EXPECT_EQ(CountLines("Sending Mines Disrupted Message to Mine Owner..."), 3);
   EXPECT_EQ(player.ship.MineDisruptors(), 0);
   EXPECT_EQ(Ship(kShip).MineDisruptors(), 3);
   EXPECT_EQ(Sector(kSector).ArmidMines(), mines - hits);
@@ -175,7 +179,7 @@ TEST_F(EncounterDangersTest, ArmidMinesKillAWeakShip) {
   ASSERT_GE((replay.Next(255) + 1) / 2, 2u);
   Meet();
   EXPECT_TRUE(HasLine("      \xAF Vek Halkor receives 12 damage from Enemy Armid Mines..."));
-  EXPECT_TRUE(HasLine("      \xAF Sending Ship Destroyed Message to Mine Owner... "));
+  EXPECT_TRUE(HasLine("      \xAF Sending Ship Destroyed Message to Mine Owner..."));
   ExpectLost(5, 1);  // one for the mines, one for the wreck
 }
 
@@ -219,8 +223,8 @@ TEST_F(EncounterDangersTest, QuasarCannonsFireTwiceWithTheFuelLeft) {
   EXPECT_EQ(lines().at(0),
             "      \xAF Vek Halkor receives 1,000 damage from HOSTILE's, [3] Sector Level Quasar "
             "Blast...");
-  EXPECT_EQ(lines().at(1), "      \xAF Sending Quasar Message to Planet Owner... ");
-  EXPECT_EQ(lines().at(2), "      \xAF Writing Quasar Message to Daily Journal... ");
+  EXPECT_EQ(lines().at(1), "      \xAF Sending Quasar Message to Planet Owner...");
+  EXPECT_EQ(lines().at(2), "      \xAF Writing Quasar Message to Daily Journal...");
   EXPECT_EQ(lines().at(3),
             "      \xAF Vek Halkor receives 500 damage from HOSTILE's, [3] Sector Level Quasar "
             "Blast...");
@@ -239,7 +243,7 @@ TEST_F(EncounterDangersTest, AQuasarBlastKillsAWeakShip) {
   EXPECT_EQ(lines().at(0),
             "      \xAF Vek Halkor receives 12 damage from HOSTILE's, [3] Sector Level Quasar "
             "Blast...");
-  EXPECT_TRUE(HasLine("      \xAF Sending Ship Destroyed Message to Planet Owner... "));
+  EXPECT_TRUE(HasLine("      \xAF Sending Ship Destroyed Message to Planet Owner..."));
   ExpectLost(5, 0);
   EXPECT_EQ(Planet(3).FuelOre(), 500);
 }
@@ -251,7 +255,7 @@ TEST_F(EncounterDangersTest, AStrongShipClearsTheSectorsFighters) {
   AddHuman(3, "Zed").SetAlignment(500);
   Meet();
   EXPECT_EQ(lines(), (Lines{"      \xAF Vek Halkor receives 1,000 damage from Enemy Fighters...",
-                            "      \xAF Sending Fighters Destroyed Message to Fighter Owner... ",
+                            "      \xAF Sending Fighters Destroyed Message to Fighter Owner...",
                             "      \xAF Vek Halkor Destroyed 1000 Enemy Fighters..."}));
   EXPECT_EQ(Sector(kSector).Fighters(), 0);
   EXPECT_EQ(Sector(kSector).FighterOwner(), 0);
@@ -288,8 +292,8 @@ TEST_F(EncounterDangersTest, FightersThatKillAfterTheExchangeKeepTheirOwner) {
   AddHuman(3, "Zed");
   Meet();
   EXPECT_EQ(Sector(kSector).FighterOwner(), 0);
-  EXPECT_TRUE(HasLine("      \xAF Sending Fighter Attack Message to Fighter Owner... "));
-  EXPECT_TRUE(HasLine("      \xAF Sending Ship Destroyed Message to Fighter Owner... "));
+  EXPECT_TRUE(HasLine("      \xAF Sending Fighter Attack Message to Fighter Owner..."));
+  EXPECT_TRUE(HasLine("      \xAF Sending Ship Destroyed Message to Fighter Owner..."));
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].Recipient(), 3);

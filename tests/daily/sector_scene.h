@@ -6,7 +6,8 @@
 // meets whatever the test put there: hazards, mines, fighters, planets, other players' ships and
 // their pilots, a port. Every chance that the attacks draw for is 0 and sound is off unless a
 // test says otherwise. Meet() opens the run and runs the encounter; the test then reads the
-// player as the encounter left him, the lines, and the records on disk.
+// player as the encounter left him, the lines (as the console shows them, without trailing
+// spaces), and the records on disk.
 
 #include <cstdint>
 #include <string>
@@ -98,11 +99,15 @@ class SectorScene : public DailyFixture {
     universe.corps.at(number).SetCeoName("CEO");
   }
 
-  // Opens the run and plays the encounter in the scene's sector.
-  void Meet() {
+  // Opens the run and takes up the player, then plays the encounter in the scene's sector.
+  void Arrive() {
     Open();
     player = Player(kUser);
-    Encounter(run(), player, kSector, tone);
+  }
+  void Fight() { Encounter(run(), player, kSector, tone); }
+  void Meet() {
+    Arrive();
+    Fight();
   }
 
   // The messages stored since the placeholder record 0, in record order.
