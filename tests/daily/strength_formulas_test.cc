@@ -68,10 +68,14 @@ TEST(QuasarBlastTest, SectorThirdAndAtmosphereHalfCutTowardZero) {
   };
   const Case cases[] = {
       {1000, 30, 10000, 15000},  // the formula, not the / 3000 of the example
-      {1000, 3, 1000, 1500},    {995, 30, 9950, 14925},   {1, 1, 0, 0}, {7, 1, 2, 3},
-      {0, 100, 0, 0},           {-300, 10, -1000, -1500},  // never fired: the cannons want fuel ore
-                                                           // above 0
-      {kMax, 255, kMax, kMax},                             // beyond 32 bits: held at the top
+      {1000, 3, 1000, 1500},
+      {995, 30, 9950, 14925},
+      {1, 1, 0, 0},
+      {7, 1, 2, 3},
+      {0, 100, 0, 0},
+      {-300, 10, -1000, -1500},  // never fired: the cannons want fuel ore
+                                 // above 0
+      {kMax, 255, kMax, kMax},   // beyond 32 bits: held at the top
   };
   for (const Case& c : cases) {
     const PlanetRecord planet = PlanetOf(c.fuel_ore, c.percent, c.percent);
