@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/runtime/ansi.h"
 #include "core/runtime/random.h"
 #include "tests/daily/sector_scene.h"
 
@@ -87,6 +88,21 @@ TEST_F(AttackPlanetsTest, ShieldsDownThenThePlanetIsClaimed) {
   EXPECT_EQ(planet.CreatorName(), "SOMEONE");
   EXPECT_NE(Messages().at(1).Text().find("3,000"), std::string::npos);  // shields destroyed
   ExpectHome();
+}
+
+// Attack words light red, planet names magenta, numbers yellow.
+TEST_F(AttackPlanetsTest, AttackLinesCarryTheirColours) {
+  AddHostile();
+  settings.ANSIInLog = true;
+  Meet();
+  EXPECT_NE(Log().find(AnsiGreen() + "      \xAF " + AnsiLightCyan() + "Vek Halkor" +
+                       AnsiLightRed() + " attacks " + AnsiGreen() + "planet " + AnsiMagenta() +
+                       "HOSTILE" + AnsiGreen() + ", [" + AnsiYellow() + "3" + AnsiGreen() + "]" +
+                       AnsiGreen() + "... "),
+            std::string::npos);
+  EXPECT_NE(Log().find(AnsiLightRed() + " Captured " + AnsiGreen() + " planet " + AnsiMagenta() +
+                       "HOSTILE"),
+            std::string::npos);
 }
 
 // Too few fighters for the shields: the ship retreats home and the encounter ends.

@@ -301,6 +301,50 @@ TEST_F(EncounterDangersTest, FightersThatKillAfterTheExchangeKeepTheirOwner) {
   ExpectLost(3, 0);
 }
 
+// Records the game could not have written are passed over: fighters below 0, fighters of an
+// owner beyond MaxUsers (no owner record to read: no alignment), planets in sector 0 or beyond
+// the universe (never in the sector met), a ship with a negative count of its own.
+TEST_F(EncounterDangersTest, DamagedRecordsAreReadAsTheNearestSoundValues) {
+  OwnShip().SetShields(-50);
+  universe.users.at(kUser).SetAlignment(100);
+  Here().SetFighters(-5);
+  Here().SetFighterOwner(3);
+  for (const uint16_t sector : {uint16_t{0}, uint16_t{9999}}) {
+    PlanetRecord& planet = AddPlanet(sector == 0 ? 3 : 4, 5, "ASTRAY");
+    planet.SetSector(sector);
+    planet.SetCitadelLevel(4);
+    planet.SetQuasarSector(100);
+    planet.SetFuelOre(1000);
+  }
+  Meet();
+  EXPECT_EQ(lines(), Lines{});
+  EXPECT_EQ(Sector(kSector).Fighters(), -5);
+  EXPECT_EQ(Planet(3).FuelOre(), 1000);
+  EXPECT_EQ(Planet(4).FuelOre(), 1000);
+
+  Here().SetFighters(5000);
+  Here().SetFighterOwner(11);
+  OwnShip().SetFighters(-10);
+  OwnShip().SetShields(10000);
+  Meet();
+  EXPECT_TRUE(HasLine("      \xAF Vek Halkor receives 5,000 damage from Enemy Fighters..."));
+  EXPECT_EQ(Sector(kSector).Fighters(), 5000);  // a negative count destroys none
+  EXPECT_EQ(player.user.Alignment(), 100);
+  EXPECT_EQ(player.ship.Fighters(), 0);
+}
+
+// The loss line in its colours: red, the name light cyan, the days light red.
+TEST_F(EncounterDangersTest, TheLossLineCarriesItsColours) {
+  Weaken();
+  Here().SetNavHazard(100);
+  settings.ANSIInLog = true;
+  Meet();
+  EXPECT_NE(Log().find(AnsiRed() + "  \xAF Damage exceeded strength; " + AnsiLightCyan() +
+                       "Vek Halkor" + AnsiRed() + " is out of the game for " + AnsiLightRed() +
+                       "2" + AnsiRed() + " days..."),
+            std::string::npos);
+}
+
 // A ship of a class the game does not know meets nothing; a sector outside the universe holds
 // nothing.
 TEST_F(EncounterDangersTest, UnknownClassOrSectorIsPassedBy) {
