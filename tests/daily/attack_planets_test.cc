@@ -95,11 +95,11 @@ TEST_F(AttackPlanetsTest, AttackLinesCarryTheirColours) {
   AddHostile();
   settings.ANSIInLog = true;
   Meet();
-  EXPECT_NE(Log().find(AnsiGreen() + "      \xAF " + AnsiLightCyan() + "Vek Halkor" +
-                       AnsiLightRed() + " attacks " + AnsiGreen() + "planet " + AnsiMagenta() +
-                       "HOSTILE" + AnsiGreen() + ", [" + AnsiYellow() + "3" + AnsiGreen() + "]" +
-                       AnsiGreen() + "... "),
-            std::string::npos);
+  EXPECT_NE(
+      Log().find(AnsiGreen() + "      \xAF " + AnsiLightCyan() + "Vek Halkor" + AnsiLightRed() +
+                 " attacks " + AnsiGreen() + "planet " + AnsiMagenta() + "HOSTILE" + AnsiGreen() +
+                 ", [" + AnsiYellow() + "3" + AnsiGreen() + "]" + AnsiGreen() + "... "),
+      std::string::npos);
   EXPECT_NE(Log().find(AnsiLightRed() + " Captured " + AnsiGreen() + " planet " + AnsiMagenta() +
                        "HOSTILE"),
             std::string::npos);
