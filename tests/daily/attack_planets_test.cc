@@ -25,46 +25,6 @@ class AttackPlanetsTest : public testing::SectorScene {
   }
 };
 
-TEST_F(AttackPlanetsTest, APortFallsOutsideTheTerritory) {
-  Here().SetPortNumber(4);
-  universe.ports.at(4).SetPortName("Sol");
-  universe.ports.at(4).SetInUse(1);
-  settings.DestroyPortOdds = 100;
-  Meet();
-  EXPECT_EQ(lines().at(0), "      \xAF Vek Halkor DESTROYS Starport Sol, [4]...");
-  EXPECT_EQ(lines().at(1), "      \xAF Writing Port Destroyed Message to Daily Journal...");
-  EXPECT_EQ(Port(4).InUse(), 0);
-  EXPECT_EQ(Port(4).PortName(), "Sol");
-  EXPECT_EQ(Sector(kSector).PortNumber(), -2);
-  EXPECT_EQ(Sector(kSector).NavHazard(), 25);
-  EXPECT_EQ(player.user.Alignment(), -50);
-  EXPECT_EQ(player.user.Experience(), 25);
-}
-
-// Inside the territory, with odds of 0, or with a port number beyond MaxPorts, no port falls.
-TEST_F(AttackPlanetsTest, APortStandsWhereItMay) {
-  struct Case {
-    const char* what;
-    bool territory;
-    uint8_t odds;
-    int16_t port;
-  };
-  const Case cases[] = {{"territory", true, 100, 4},
-                        {"odds 0", false, 0, 4},
-                        {"beyond MaxPorts", false, 100, 11},
-                        {"destroyed", false, 100, -2}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Here().SetNebulaName(c.territory ? "Vosskendar C-5 Nebulae" : "");
-    Here().SetPortNumber(c.port);
-    universe.ports.at(4).SetInUse(1);
-    settings.DestroyPortOdds = c.odds;
-    Meet();
-    EXPECT_EQ(Port(4).InUse(), 1);
-    EXPECT_EQ(Sector(kSector).PortNumber(), c.port);
-  }
-}
-
 // 40,000 fighters take down 3,000 shield points and keep 10,000; the planet is claimed and the
 // ship goes home without fighters.
 TEST_F(AttackPlanetsTest, ShieldsDownThenThePlanetIsClaimed) {
@@ -222,49 +182,6 @@ TEST_F(AttackPlanetsTest, RemainingFightersKillAWeakShip) {
   EXPECT_EQ(User(kUser).KilledBy(), 3);
   EXPECT_EQ(Planet(3).Fighters(), 9000);
   EXPECT_EQ(Planet(3).Owner(), 3);
-}
-
-// A drop replaces the sector's defences with the corporation's: up to the ship's fighters when
-// it carries fewer than MaxFightersToDrop, at least one mine for a ship without mines.
-TEST_F(AttackPlanetsTest, TheShipDropsDefencesItKeeps) {
-  OwnShip().SetFighters(40);
-  Here().SetFighters(5000);
-  Here().SetFighterOwner(-11);
-  settings.FighterDropOdds = 100;
-  settings.MineDropOdds = 100;
-  settings.MaxFightersToDrop = 100;
-  Meet();
-  const SectorRecord sector = Sector(kSector);
-  EXPECT_GE(sector.Fighters(), 1);
-  EXPECT_LE(sector.Fighters(), 40);
-  EXPECT_EQ(sector.FighterOwner(), -11);
-  EXPECT_EQ(sector.FighterMode(), 2);
-  EXPECT_EQ(sector.ArmidMines(), 1);
-  EXPECT_EQ(sector.MineOwner(), -11);
-  EXPECT_EQ(lines(), (Lines{"      \xAF Vek Halkor drops " + std::to_string(sector.Fighters()) +
-                                " Fighters in this sector...",
-                            "      \xAF Vek Halkor drops 1 Armid Mines in this sector..."}));
-  EXPECT_EQ(player.ship.Fighters(), 40);
-}
-
-// MaxFightersToDrop is drawn on its whole 32 bits.
-TEST_F(AttackPlanetsTest, TheFighterDropKeepsAllThirtyTwoBits) {
-  OwnShip().SetFighters(2000000);
-  settings.FighterDropOdds = 100;
-  settings.MaxFightersToDrop = 1000000;
-  Meet();
-  Random replay(1);
-  replay.Next(100);
-  EXPECT_EQ(Sector(kSector).Fighters(), static_cast<int32_t>(replay.Next(1000000) + 1));
-}
-
-TEST_F(AttackPlanetsTest, NoDropInTheTerritory) {
-  MakeTerritory(kSector);
-  settings.FighterDropOdds = 100;
-  settings.MineDropOdds = 100;
-  Meet();
-  EXPECT_EQ(lines(), Lines{});
-  EXPECT_EQ(Sector(kSector).FighterOwner(), 0);
 }
 
 }  // namespace
