@@ -20,7 +20,6 @@ void CreateNewPlanet(DailyRun&) {}
 void DestroyEnemyPlanets(DailyRun&) {}
 void ExpandTerritory(DailyRun&) {}
 void PlayFactionPlayers(DailyRun&) {}
-void Encounter(DailyRun&, PlayerInPlay&, uint16_t) {}
 void WalkCourse(DailyRun&, PlayerInPlay&, WalkMode, uint16_t) {}
 void Hunt(DailyRun&, PlayerInPlay&) {}
 void SweepLimpets(DailyRun&, PlayerInPlay&) {}
