@@ -19,11 +19,6 @@ void RestockSectorDefences(DailyRun&) {}
 void CreateNewPlanet(DailyRun&) {}
 void DestroyEnemyPlanets(DailyRun&) {}
 void ExpandTerritory(DailyRun&) {}
-void PlayFactionPlayers(DailyRun&) {}
 void Encounter(DailyRun&, PlayerInPlay&, uint16_t) {}
-void WalkCourse(DailyRun&, PlayerInPlay&, WalkMode, uint16_t) {}
-void Hunt(DailyRun&, PlayerInPlay&) {}
-void SweepLimpets(DailyRun&, PlayerInPlay&) {}
-void ChaseActivatedLimpets(DailyRun&, PlayerInPlay&) {}
 
 }  // namespace zorv::daily
