@@ -26,7 +26,7 @@ bool IsFlyableClass(int ship_class) {
 uint16_t SectorWithin(DailyRun& run, const PlayerInPlay& player, uint16_t sector,
                       std::string_view whose) {
   if (sector <= run.files.max_sectors()) return sector;
-  run.out.Line(line::Start(1) + line::Name(player.user) + whose + " sector " +
+  run.out.Line(line::Start(1) + line::Name(player.user) + std::string(whose) + " sector " +
                line::Number(sector) + " lies beyond the universe's " +
                line::Number(run.files.max_sectors()) + " sectors...");
   return 0;

@@ -8,8 +8,11 @@
 // benchmark, so it needs nothing of the test framework.
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/faction/faction_context.h"
 #include "core/faction/faction_setup.h"

@@ -13,6 +13,9 @@ using testing::At;
 using testing::kVek;
 using testing::Lines;
 using testing::PlayersFixture;
+using testing::ReadFile;
+using testing::RecordCountOf;
+using testing::WriteFile;
 
 const std::string kScanOwn = At(0, "Scanning " + kVek + "'s Ship for ENEMY Limpet Mines...");
 const std::string kScanOthers =

@@ -16,6 +16,9 @@ using testing::At;
 using testing::kVek;
 using testing::Lines;
 using testing::PlayersFixture;
+using testing::ReadFile;
+using testing::RecordCountOf;
+using testing::WriteFile;
 
 using HuntTest = PlayersFixture;
 

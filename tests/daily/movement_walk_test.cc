@@ -13,6 +13,9 @@ using testing::At;
 using testing::kVek;
 using testing::Lines;
 using testing::PlayersFixture;
+using testing::ReadFile;
+using testing::RecordCountOf;
+using testing::WriteFile;
 
 struct WalkCase {
   const char* name;

@@ -12,6 +12,7 @@ using testing::At;
 using testing::kVek;
 using testing::Lines;
 using testing::PlayersDayFixture;
+using testing::ReadFile;
 
 class PlayersBadInputTest;
 

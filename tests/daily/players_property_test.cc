@@ -111,7 +111,9 @@ class PlayersPropertyTest : public ::testing::Test {
     // Every faction ship in space belongs to one player: none left behind anywhere.
     for (int s = 1; s <= run.files.max_ships(); ++s) {
       const auto ship = after.At<ShipRecord>("TWSHIP.DAT", s);
-      if (ship.Owner() == faction && ShipInUse(ship)) EXPECT_EQ(ships_held.count(s), 1u) << s;
+      if (ship.Owner() == faction && ShipInUse(ship)) {
+        EXPECT_EQ(ships_held.count(s), 1u) << s;
+      }
     }
   }
 

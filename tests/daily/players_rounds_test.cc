@@ -13,6 +13,7 @@ using testing::At;
 using testing::kVek;
 using testing::Lines;
 using testing::PlayersDayFixture;
+using testing::ReadFile;
 
 class PlayerRoundsTest : public PlayersDayFixture {
  protected:

@@ -11,6 +11,7 @@ namespace {
 using testing::At;
 using testing::Lines;
 using testing::PlayersDayFixture;
+using testing::ReadFile;
 
 class PlayerStatesTest : public PlayersDayFixture {
  protected:
