@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/faction/faction_ship.h"
+#include "core/hostdata/owner_code.h"
 #include "core/hostdata/ship_types.h"
 #include "core/messages/delete_player_messages.h"
 #include "daily/daily_run.h"
@@ -37,9 +38,14 @@ void UpgradeShip(DailyRun& run, PlayerInPlay& player, bool new_ship) {
   run.files.WriteShip(player.ship_number(), player.ship);
 }
 
+// The restock fills the ship up and empties its limpet field; the limpet stays on the hull here,
+// for the sweep that follows is what removes it and tells its owner. Emptied first, it would
+// never be found and its owner never taunted.
 void RestockShip(DailyRun& run, PlayerInPlay& player) {
   run.out.Line(line::Start() + "Restocking " + line::Name(player.user) + "'s Ship...");
+  const OwnerCode limpet = player.ship.LimpetOwner();
   RestockFactionShip(run.random, player.ship.ShipClass(), player.ship);
+  player.ship.SetLimpetOwner(limpet);
   run.files.WriteShip(player.ship_number(), player.ship);
 }
 

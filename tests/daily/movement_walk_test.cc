@@ -27,6 +27,8 @@ struct WalkCase {
   Lines report;  // after the warp lines
   bool set_out;
 };
+// A failing case shows its name, not its bytes.
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kNoWayHome = At(1, kVek + " did not have enough turns to get home...");
 const std::string kCannotReach =

@@ -22,6 +22,8 @@ struct BadInputCase {
   Lines report;          // his lines, from the first
   bool nothing_written;  // otherwise he gets ship 1, the first free record, and plays
 };
+// A failing case shows its name, not its bytes.
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kDestroyed = At(0, kVek + "'s Ship was destroyed...");
 const std::string kNewShip = At(1, "Creating a new ship, [1] for " + kVek + "...");
@@ -157,6 +159,8 @@ struct DayCase {
   std::string first_line;  // after the name
   int16_t last_day_after;
 };
+// A failing case shows its name, not its bytes.
+void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<DayCase> kDayCases = {
     {"DayBefore", 32767, 32766, 100, " begins his rounds with 30 turns...", 32767},

@@ -190,6 +190,7 @@ TEST_F(PlayersPropertyTest, ThirtyDaysKeepTheInvariants) {
   const int16_t first_day = run.files.config().CurrentDay();
 
   int warps = 0;
+  int chases = 0;
   for (int d = 0; d < kDays; ++d) {
     SCOPED_TRACE("day " + std::to_string(d));
     run.random = Random(1000 + static_cast<uint64_t>(d));
@@ -203,11 +204,16 @@ TEST_F(PlayersPropertyTest, ThirtyDaysKeepTheInvariants) {
     const Snapshot after = Take();
     const std::set<uint16_t> arrivals = Arrivals(first_line);
     warps += static_cast<int>(arrivals.size());
+    for (std::size_t i = first_line; i < runtime_.lines().size(); ++i) {
+      chases += runtime_.lines()[i].find("Activated Limpet found") != std::string::npos ? 1 : 0;
+    }
     CheckFactionPlayers(run, after);
     CheckReach(run, before, after, arrivals);
     if (HasFailure()) break;
   }
   EXPECT_GT(warps, 100) << "the players moved";
+  EXPECT_GT(chases, 0) << "the marked ships were found";
+  EXPECT_NE(runtime_.text().find("Removing Limpet Mine from"), std::string::npos);
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ TEST_F(PlayerRoundsTest, AWholeDayOnAForcedRoute) {
   EXPECT_EQ(User(3).Turns(), 6);
 }
 
+// A limpet that a human stuck to his ship on an earlier day is still on the hull when he sweeps
+// it after the restock: removed, and its owner taunted.
+TEST_F(PlayerRoundsTest, TheSweepAfterTheRestockFindsTheLimpet) {
+  AddVek(15);
+  universe.ships[4].SetLimpetOwner(7);
+  Open();
+  const Lines day = PlayOn(13900, false);
+  EXPECT_TRUE(Has(day, At(1, "Removing Limpet Mine from " + kVek + "'s Ship...")));
+  EXPECT_EQ(Message(1).Recipient(), 7);
+  EXPECT_EQ(Ship(4).LimpetOwner(), 0);
+}
+
 // Nothing leads into his home sector: the way home fails at the start of his rounds and after
 // the hunt, and the day ends where he is.
 TEST_F(PlayerRoundsTest, APlayerWhoCannotGetHome) {
