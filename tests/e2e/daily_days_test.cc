@@ -66,18 +66,28 @@ class DailyDaysTest : public ::testing::Test {
     return lines;
   }
 
-  // Each faction player's name and turns left, from the user file.
-  std::map<std::string, int> TurnsLeft(const std::string& name) const {
-    std::map<std::string, int> turns;
+  // What each faction player's next run of the day begins with, from the records: resting
+  // after a death, out of turns, or his rounds with the turns left.
+  std::map<std::string, std::string> NextStart(const std::string& name) const {
+    std::map<std::string, std::string> starts;
+    const int16_t today =
+        testing::ReadRecordAt<GameConfigRecord>(Game(name) + "TWCFIG.DAT", 0).CurrentDay();
     const std::string path = Game(name) + "TWUSER.DAT";
     const int count = testing::RecordCountOf(path, UserRecord::kSize);
     for (int u = 1; u < count; ++u) {
       const auto user = testing::ReadRecordAt<UserRecord>(path, u);
-      if (user.LoginName().find("ZOVIRIRADO") != std::string::npos) {
-        turns[user.TraderName()] = user.Turns();
+      if (user.LoginName().find("ZOVIRIRADO") == std::string::npos) continue;
+      std::string start;
+      if (user.LastDay() > today) {
+        start = " cannot play for " + std::to_string(user.LastDay() - today) + " days...";
+      } else if (user.Turns() <= 0) {
+        start = " is out of turns for today...";
+      } else {
+        start = " begins his rounds with " + std::to_string(user.Turns()) + " turns...";
       }
+      starts[user.TraderName()] = kMarker + " " + user.TraderName() + start;
     }
-    return turns;
+    return starts;
   }
 
   testing::TempDir tmp_;
@@ -111,18 +121,14 @@ TEST_F(DailyDaysTest, TheSameSeedPlaysTheSameDay) {
 TEST_F(DailyDaysTest, ASecondRunOfTheDayGoesOnWithTheTurnsLeft) {
   Install("a");
   ASSERT_EQ(RunDaily("a").exit_code, 0);
-  const std::map<std::string, int> left = TurnsLeft("a");
-  ASSERT_EQ(left.size(), 5u);
+  const std::map<std::string, std::string> starts = NextStart("a");
+  ASSERT_EQ(starts.size(), 5u);
 
   const ProgramRun again = RunDaily("a");
 
   ASSERT_EQ(again.exit_code, 0) << again.out;
   const std::vector<std::string> lines = again.Lines();
-  for (const auto& [name, turns] : left) {
-    const std::string expected =
-        kMarker + " " + name +
-        (turns > 0 ? " begins his rounds with " + std::to_string(turns) + " turns..."
-                   : " is out of turns for today...");
+  for (const auto& [name, expected] : starts) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n"
                                                                             << again.out;
   }
