@@ -132,7 +132,9 @@ bool WalkCourse(DailyRun& run, PlayerInPlay& player, WalkMode mode, uint16_t tar
 }
 
 bool WalkCourse(DailyRun& run, PlayerInPlay& player, WalkMode mode, uint16_t target) {
-  return WalkCourse(run, player, mode, target, run.navigator.LastCourse());
+  // A copy: nothing on the way may plot over the course being walked.
+  const Course course = run.navigator.LastCourse();
+  return WalkCourse(run, player, mode, target, course);
 }
 
 bool WarpStep(DailyRun& run, PlayerInPlay& player) {
