@@ -19,10 +19,5 @@ void RestockSectorDefences(DailyRun&) {}
 void CreateNewPlanet(DailyRun&) {}
 void DestroyEnemyPlanets(DailyRun&) {}
 void ExpandTerritory(DailyRun&) {}
-void PlayFactionPlayers(DailyRun&) {}
-void WalkCourse(DailyRun&, PlayerInPlay&, WalkMode, uint16_t) {}
-void Hunt(DailyRun&, PlayerInPlay&) {}
-void SweepLimpets(DailyRun&, PlayerInPlay&) {}
-void ChaseActivatedLimpets(DailyRun&, PlayerInPlay&) {}
 
 }  // namespace zorv::daily

@@ -1,0 +1,129 @@
+// A whole day of the faction players on a large universe: 5 faction players in a generated
+// universe of 5000 sectors with 999 user, 2000 ship and 1000 planet records, the faction
+// installed by the installer's routines. Run: build with -DZORV_BUILD_BENCH=ON, then
+// bench/day_bench.
+//
+// Each iteration restores the game files, opens a daily run's session on them (navigation data
+// and warps loaded, untimed) and times PlayFactionPlayers alone: the players' rounds, their
+// limpet chases, their hunts and every encounter, with the account going to a console that shows
+// nothing and to the log, as in a real run.
+//
+// Arguments: TurnsPerDay, then the class the ships are upgraded to (BestShipClass): 16 is the
+// built-in (15 turns a warp), 2 the cheapest to move (2 turns a warp, the most warps a day).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/runtime/runtime.h"
+#include "daily/players.h"
+#include "tests/daily/faction_universe.h"
+
+namespace zorv {
+namespace {
+
+class NullSink : public ConsoleSink {};
+
+std::unique_ptr<Runtime> QuietRuntime(uint64_t seed) {
+  RuntimeOptions options;
+  options.sink = std::make_unique<NullSink>();
+  options.clock = std::make_unique<SystemClock>();
+  options.seed = seed;
+  options.input_fd = ::open("/dev/null", O_RDONLY);
+  return std::make_unique<Runtime>(std::move(options));
+}
+
+const char* const kGameFiles[] = {"TWCFIG.DAT", "TWUSER.DAT", "TWSHIP.DAT",
+                                  "TWPLAN.DAT", "TWPORT.DAT", "TWSECT.DAT",
+                                  "TWCORP.DAT", "TWSMF.DAT",  "TWOPENG.DAT"};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::string text;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) throw std::runtime_error("cannot read " + path.string());
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
+
+// The installed universe in a folder of its own, with the game files as installed kept aside so
+// that every iteration starts from the same day.
+class BenchFaction {
+ public:
+  BenchFaction(uint16_t turns_per_day, uint8_t best_class) {
+    root_ = std::filesystem::temp_directory_path() /
+            ("zorv-day-bench-" + std::to_string(::getpid()) + "-" + std::to_string(turns_per_day) +
+             "-" + std::to_string(best_class));
+    std::filesystem::create_directories(root_ / "game");
+    std::filesystem::create_directories(root_ / "run");
+    daily::testing::FactionUniverseOptions options;
+    options.universe.seed = 2024;
+    options.universe.sectors = 5000;
+    options.universe.users = 999;
+    options.universe.ships = 2000;
+    options.universe.planets = 1000;
+    ModuleSettings settings;
+    settings.DaysToRun = "1234567";
+    settings.DaysToRestock = "";
+    settings.EnableSound = false;
+    settings.ANSIInLog = false;
+    settings.TurnsPerDay = turns_per_day;
+    settings.BestShipClass = best_class;
+    const auto runtime = QuietRuntime(1);
+    daily::testing::InstallFactionUniverse(*runtime, options, settings, Game(), Run());
+    // A first session computes the space lanes, so that no iteration does.
+    { daily::testing::FactionDay day(*runtime, Run()); }
+    for (const char* name : kGameFiles) installed_[name] = Slurp(root_ / "game" / name);
+  }
+  ~BenchFaction() { std::filesystem::remove_all(root_); }
+
+  void Restore() const {
+    for (const auto& [name, bytes] : installed_) {
+      daily::testing::WriteText((root_ / "game" / name).string(), bytes);
+    }
+    std::filesystem::remove(root_ / "run" / "ZORVASHI.LOG");
+  }
+  std::string Game() const { return (root_ / "game").string() + "/"; }
+  std::string Run() const { return (root_ / "run").string(); }
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, std::string> installed_;
+};
+
+void PlayersDay(benchmark::State& state) {
+  const auto turns_per_day = static_cast<uint16_t>(state.range(0));
+  const auto best_class = static_cast<uint8_t>(state.range(1));
+  const BenchFaction faction(turns_per_day, best_class);
+  uint64_t seed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    faction.Restore();
+    const auto runtime = QuietRuntime(++seed);
+    auto day = std::make_unique<daily::testing::FactionDay>(*runtime, faction.Run());
+    state.ResumeTiming();
+    daily::PlayFactionPlayers(day->run());
+    state.PauseTiming();
+    day.reset();
+    state.ResumeTiming();
+  }
+}
+
+}  // namespace
+}  // namespace zorv
+
+BENCHMARK(zorv::PlayersDay)
+    ->Args({250, 16})
+    ->Args({250, 2})
+    ->Args({32767, 16})
+    ->Args({32767, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();
