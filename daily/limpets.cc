@@ -51,8 +51,8 @@ void ReadOwnShip(DailyRun& run, PlayerInPlay& player) {
 
 void GoHomeAfterChase(DailyRun& run, PlayerInPlay& player) {
   UserRecord& user = player.user;
-  run.out.Line(line::Start() + line::Name(user) + " has " + line::Number(user.Turns()) +
-               " turns left;  Attempting to get home...");
+  run.out.Line(player_line::Start() + player_line::Name(user) + " has " +
+               player_line::Number(user.Turns()) + " turns left;  Attempting to get home...");
   run.navigator.ComputeShortestPath(user.Sector(), run.HomeSector, player.ship.ShipClass());
   WalkCourse(run, player, WalkMode::kPerWarp, run.HomeSector);
 }
@@ -68,14 +68,15 @@ std::string LimpetTaunt() {
 
 void SweepLimpets(DailyRun& run, PlayerInPlay& player) {
   const UserRecord& user = player.user;
-  run.out.Line(line::Start() + "Scanning " + line::Name(user) + "'s Ship for " +
-               line::Loss("ENEMY ") + "Limpet Mines...");
+  run.out.Line(player_line::Start() + "Scanning " + player_line::Name(user) + "'s Ship for " +
+               player_line::Loss("ENEMY ") + "Limpet Mines...");
   if (player.ship_number() == 0) return;
   run.files.ReadShip(player.ship_number(), player.ship);
   const OwnerCode limpet_owner = player.ship.LimpetOwner();
   if (limpet_owner == kNoOwner) return;
-  run.out.Line(line::Start(1) + "Removing Limpet Mine from " + line::Name(user) + "'s Ship...");
-  run.out.Line(line::Start(1) + "Sending Message to Limpet Owner... ");
+  run.out.Line(player_line::Start(1) + "Removing Limpet Mine from " + player_line::Name(user) +
+               "'s Ship...");
+  run.out.Line(player_line::Start(1) + "Sending Message to Limpet Owner... ");
   SendTaunt(run, player, limpet_owner);
   player.ship.SetLimpetOwner(kNoOwner);
   run.files.WriteShip(player.ship_number(), player.ship);
@@ -83,7 +84,7 @@ void SweepLimpets(DailyRun& run, PlayerInPlay& player) {
 
 void ChaseActivatedLimpets(DailyRun& run, PlayerInPlay& player) {
   const UserRecord& user = player.user;
-  run.out.Line(line::Start() + "Scanning for Activated Limpets belonging to " +
+  run.out.Line(player_line::Start() + "Scanning for Activated Limpets belonging to " +
                std::string(kFactionCorpName));
   ShipRecord marked;
   const int max_ships = run.files.max_ships();
@@ -92,15 +93,15 @@ void ChaseActivatedLimpets(DailyRun& run, PlayerInPlay& player) {
     run.files.ReadShip(s, marked);
     if (!CarriesFactionLimpet(marked, player)) continue;
     const uint16_t target = marked.Sector();
-    run.out.Line(line::Start(1) + "Activated Limpet found in Sector " + line::Number(target) +
-                 ", on Ship [" + line::Number(s) + "]...");
+    run.out.Line(player_line::Start(1) + "Activated Limpet found in Sector " +
+                 player_line::Number(target) + ", on Ship [" + player_line::Number(s) + "]...");
     if (IsFedSpace(target, run.files.config()) && !run.settings.AllowFedSpace) {
-      run.out.Line(line::Start(2) + "Lucky for him he's hiding in Fedspace, " + line::Name(user) +
-                   "~c" + " thinks to himself...");
+      run.out.Line(player_line::Start(2) + "Lucky for him he's hiding in Fedspace, " +
+                   player_line::Name(user) + "~c" + " thinks to himself...");
       continue;
     }
-    run.out.Line(line::Start(2) + line::Name(user) + " plots a course to sector " +
-                 line::Number(target) + "...");
+    run.out.Line(player_line::Start(2) + player_line::Name(user) + " plots a course to sector " +
+                 player_line::Number(target) + "...");
     run.navigator.ComputeShortestPath(user.Sector(), target, player.ship.ShipClass());
     ReadOwnShip(run, player);
     if (!WalkCourse(run, player, WalkMode::kChase, target)) continue;

@@ -28,13 +28,13 @@ int CourseCost(int turns_per_warp, int hops) {
 }
 
 void ReportWarp(DailyRun& run, const PlayerInPlay& player) {
-  run.out.Line(line::Start(2) + line::Name(player.user) + " warps to sector " +
-               line::Number(player.user.Sector()) + ", " + line::TurnsLeft(player.user.Turns()) +
-               " turns left...");
+  run.out.Line(player_line::Start(2) + player_line::Name(player.user) + " warps to sector " +
+               player_line::Number(player.user.Sector()) + ", " +
+               player_line::TurnsLeft(player.user.Turns()) + " turns left...");
 }
 
 void ReportNoWayHome(DailyRun& run, const PlayerInPlay& player) {
-  run.out.Line(line::Start(1) + line::Name(player.user) +
+  run.out.Line(player_line::Start(1) + player_line::Name(player.user) +
                " did not have enough turns to get home...");
 }
 
@@ -52,7 +52,8 @@ void MoveUser(DailyRun& run, PlayerInPlay& player, uint16_t sector) {
 // between brackets, all on one line.
 void ReportWarpChoice(DailyRun& run, const PlayerInPlay& player, const SectorRecord& here) {
   const uint16_t max_sectors = run.files.max_sectors();
-  run.out.ReportLine(line::Start(1) + line::Name(player.user) + " selects a warp: ", false);
+  run.out.ReportLine(player_line::Start(1) + player_line::Name(player.user) + " selects a warp: ",
+                     false);
   for (int slot = 1; slot <= SectorRecord::kWarpSlots; ++slot) {
     const uint16_t warp = WarpWithin(here, slot, max_sectors);
     if (warp == 0) continue;
@@ -96,8 +97,8 @@ bool WalkCourse(DailyRun& run, PlayerInPlay& player, WalkMode mode, uint16_t tar
   const int hops = std::min<int>(course.PathHops, kMaxCourseHops);
   if (mode == WalkMode::kChase &&
       (!found || player.user.Turns() < CourseCost(PlayerTurnsPerWarp(player), hops))) {
-    run.out.Line(line::Start(1) + line::Name(player.user) +
-                 " does not have enough turns left to reach sector " + line::Number(target) +
+    run.out.Line(player_line::Start(1) + player_line::Name(player.user) +
+                 " does not have enough turns left to reach sector " + player_line::Number(target) +
                  "...");
     return false;
   }
@@ -121,7 +122,7 @@ bool WalkCourse(DailyRun& run, PlayerInPlay& player, WalkMode mode, uint16_t tar
         break;
       case WalkMode::kChase:
         if (turns_per_warp > turns) {
-          run.out.Line(line::Start(2) + "not enough turns to complete this warp...");
+          run.out.Line(player_line::Start(2) + "not enough turns to complete this warp...");
           return true;
         }
         break;
@@ -145,9 +146,9 @@ bool WarpStep(DailyRun& run, PlayerInPlay& player) {
   ReportWarpChoice(run, player, here);
   const uint16_t target = DrawTarget(run, player, here);
   if (target == 0) {
-    run.out.Line(line::Start(2) + line::Name(player.user) +
-                 " finds no sector to warp to and stays in sector " + line::Number(standing) +
-                 "...");
+    run.out.Line(player_line::Start(2) + player_line::Name(player.user) +
+                 " finds no sector to warp to and stays in sector " +
+                 player_line::Number(standing) + "...");
     return false;
   }
   MoveUser(run, player, target);
@@ -160,7 +161,7 @@ bool WarpStep(DailyRun& run, PlayerInPlay& player) {
 
 void Hunt(DailyRun& run, PlayerInPlay& player) {
   UserRecord& user = player.user;
-  run.out.Line(line::Start() + line::Name(user) + " goes hunting...");
+  run.out.Line(player_line::Start() + player_line::Name(user) + " goes hunting...");
   const int first_turns_per_warp = PlayerTurnsPerWarp(player);
   // The turns of six warps stay in reserve for the way home.
   const int steps = first_turns_per_warp == 0 ? 0 : user.Turns() / first_turns_per_warp - 6;
@@ -173,8 +174,8 @@ void Hunt(DailyRun& run, PlayerInPlay& player) {
     Encounter(run, player, user.Sector());
   }
   if (user.Turns() > 0 && user.Sector() != run.HomeSector) {
-    run.out.Line(line::Start(1) + line::Name(user) + " has " + line::Number(user.Turns()) +
-                 " turns left;  Attempting to get home...");
+    run.out.Line(player_line::Start(1) + player_line::Name(user) + " has " +
+                 player_line::Number(user.Turns()) + " turns left;  Attempting to get home...");
     run.navigator.ComputeShortestPath(user.Sector(), run.HomeSector, player.ship.ShipClass());
     WalkCourse(run, player, WalkMode::kPerWarp, run.HomeSector);
   }

@@ -3,7 +3,7 @@
 #include "core/runtime/ansi.h"
 #include "core/runtime/text.h"
 
-namespace zorv::daily::line {
+namespace zorv::daily::player_line {
 
 std::string Start(int level) { return AnsiGreen() + Mark(level); }
 
@@ -17,4 +17,4 @@ std::string TurnsLeft(int64_t turns) { return AnsiLightBlue() + IntToText(turns)
 
 std::string Loss(std::string_view word) { return AnsiLightRed() + std::string(word) + AnsiGreen(); }
 
-}  // namespace zorv::daily::line
+}  // namespace zorv::daily::player_line

@@ -11,7 +11,7 @@
 
 #include "core/hostdata/user_record.h"
 
-namespace zorv::daily::line {
+namespace zorv::daily::player_line {
 
 // The marker at a level of detail, in green: "» ", "  » ", "    » ".
 std::string Start(int level = 0);
@@ -21,6 +21,6 @@ std::string Number(int64_t value);
 std::string TurnsLeft(int64_t turns);
 std::string Loss(std::string_view word);
 
-}  // namespace zorv::daily::line
+}  // namespace zorv::daily::player_line
 
 #endif  // ZORV_DAILY_PLAYER_LINES_H_

@@ -19,7 +19,7 @@ namespace {
 void ReturnHome(DailyRun& run, PlayerInPlay& player) {
   const UserRecord& user = player.user;
   if (user.Sector() == run.HomeSector) return;
-  run.out.Line(line::Start(1) + line::Name(user) + " returns to his home sector...");
+  run.out.Line(player_line::Start(1) + player_line::Name(user) + " returns to his home sector...");
   run.navigator.ComputeShortestPath(user.Sector(), run.HomeSector, player.ship.ShipClass());
   WalkCourse(run, player, WalkMode::kFullCourse, run.HomeSector);
 }
@@ -27,10 +27,10 @@ void ReturnHome(DailyRun& run, PlayerInPlay& player) {
 // A ship built today keeps the initial class until the next day the faction plays.
 void UpgradeShip(DailyRun& run, PlayerInPlay& player, bool new_ship) {
   if (new_ship || player.ship.ShipClass() != run.settings.InitialShipClass) return;
-  run.out.Line(line::Start() + "Upgrading " + line::Name(player.user) + "'s Ship...");
+  run.out.Line(player_line::Start() + "Upgrading " + player_line::Name(player.user) + "'s Ship...");
   const int best = run.settings.BestShipClass;
   if (!IsShipClass(best) || best == kEscapePodClass) {
-    run.out.Line(line::Start(1) + "BestShipClass " + line::Number(best) +
+    run.out.Line(player_line::Start(1) + "BestShipClass " + player_line::Number(best) +
                  " is not a class the faction can fly; the ship keeps its class...");
     return;
   }
@@ -42,7 +42,8 @@ void UpgradeShip(DailyRun& run, PlayerInPlay& player, bool new_ship) {
 // for the sweep that follows is what removes it and tells its owner. Emptied first, it would
 // never be found and its owner never taunted.
 void RestockShip(DailyRun& run, PlayerInPlay& player) {
-  run.out.Line(line::Start() + "Restocking " + line::Name(player.user) + "'s Ship...");
+  run.out.Line(player_line::Start() + "Restocking " + player_line::Name(player.user) +
+               "'s Ship...");
   const OwnerCode limpet = player.ship.LimpetOwner();
   RestockFactionShip(run.random, player.ship.ShipClass(), player.ship);
   player.ship.SetLimpetOwner(limpet);
@@ -65,11 +66,11 @@ void PlayRounds(DailyRun& run, PlayerInPlay& player, bool new_ship) {
   if (user.LastDay() != run.files.config().CurrentDay()) {
     user.SetTurns(TurnsForTheDay(run.settings.TurnsPerDay));
   }
-  run.out.Line(line::Start() + line::Name(user) + " begins his rounds with " +
-               line::Number(user.Turns()) + " turns...");
+  run.out.Line(player_line::Start() + player_line::Name(user) + " begins his rounds with " +
+               player_line::Number(user.Turns()) + " turns...");
   ReturnHome(run, player);
   if (run.settings.KillMessages) {
-    run.out.Line(line::Start() + "Deleting " + line::Name(user) + "'s Messages...");
+    run.out.Line(player_line::Start() + "Deleting " + player_line::Name(user) + "'s Messages...");
     DeletePlayerMessages(run.files, run.out, player.user_number);
   }
   if (player.ship_number() != 0) {

@@ -26,9 +26,9 @@ bool IsFlyableClass(int ship_class) {
 uint16_t SectorWithin(DailyRun& run, const PlayerInPlay& player, uint16_t sector,
                       std::string_view whose) {
   if (sector <= run.files.max_sectors()) return sector;
-  run.out.Line(line::Start(1) + line::Name(player.user) + std::string(whose) + " sector " +
-               line::Number(sector) + " lies beyond the universe's " +
-               line::Number(run.files.max_sectors()) + " sectors...");
+  run.out.Line(player_line::Start(1) + player_line::Name(player.user) + std::string(whose) +
+               " sector " + player_line::Number(sector) + " lies beyond the universe's " +
+               player_line::Number(run.files.max_sectors()) + " sectors...");
   return 0;
 }
 
@@ -37,9 +37,9 @@ void ReadShipOf(DailyRun& run, PlayerInPlay& player) {
   player.ship = ShipRecord();
   if (number == 0) return;
   if (number > run.files.max_ships()) {
-    run.out.Line(line::Start(1) + line::Name(player.user) + "'s Ship number " +
-                 line::Number(number) + " lies beyond the game's " +
-                 line::Number(run.files.max_ships()) + " ship records...");
+    run.out.Line(player_line::Start(1) + player_line::Name(player.user) + "'s Ship number " +
+                 player_line::Number(number) + " lies beyond the game's " +
+                 player_line::Number(run.files.max_ships()) + " ship records...");
     return;
   }
   run.files.ReadShip(number, player.ship);
@@ -48,8 +48,8 @@ void ReadShipOf(DailyRun& run, PlayerInPlay& player) {
 void SelfDestruct(DailyRun& run, PlayerInPlay& player) {
   UserRecord& user = player.user;
   const GameConfigRecord& config = run.files.config();
-  run.out.Line(line::Start() + line::Name(user) + "'s in an Escape Pod, [" +
-               line::Number(user.ShipNumber()) + "], Initiating Self Destruct Sequence... ");
+  run.out.Line(player_line::Start() + player_line::Name(user) + "'s in an Escape Pod, [" +
+               player_line::Number(user.ShipNumber()) + "], Initiating Self Destruct Sequence... ");
   NotifySelfDestruct(NoticeContext{run.files, run.out}, user.TraderName());
   ClearShip(run.files, player.ship, user.ShipNumber());
   user.SetShipNumber(0);
@@ -63,20 +63,21 @@ void SelfDestruct(DailyRun& run, PlayerInPlay& player) {
 
 ShipAtStart BuildNewShip(DailyRun& run, PlayerInPlay& player) {
   UserRecord& user = player.user;
-  run.out.Line(line::Start() + line::Name(user) + "'s Ship was " + line::Loss("destroyed") + "...");
+  run.out.Line(player_line::Start() + player_line::Name(user) + "'s Ship was " +
+               player_line::Loss("destroyed") + "...");
   const uint16_t number = FindEmptyShip(run.files);
   if (number == 0) {
-    run.out.Line(line::Start(1) + "No Ship records currently available...");
+    run.out.Line(player_line::Start(1) + "No Ship records currently available...");
     return ShipAtStart::kSitsOut;
   }
   const int ship_class = run.settings.InitialShipClass;
   if (!IsFlyableClass(ship_class)) {
-    run.out.Line(line::Start(1) + "InitialShipClass " + line::Number(ship_class) +
+    run.out.Line(player_line::Start(1) + "InitialShipClass " + player_line::Number(ship_class) +
                  " is not a class the faction can fly; no ship is built...");
     return ShipAtStart::kSitsOut;
   }
-  run.out.Line(line::Start(1) + "Creating a new ship, [" + line::Number(number) + "] for " +
-               line::Name(user) + "...");
+  run.out.Line(player_line::Start(1) + "Creating a new ship, [" + player_line::Number(number) +
+               "] for " + player_line::Name(user) + "...");
   ShipRecord& ship = player.ship;
   BuildFactionShip(FactionContext{run.files, run.out, run.settings, run.random}, ship_class, ship);
   ship.SetShipName("Kesta-" + std::to_string(number));
@@ -95,8 +96,9 @@ ShipAtStart BuildNewShip(DailyRun& run, PlayerInPlay& player) {
 ShipAtStart UsableUnlessUnknownClass(DailyRun& run, const PlayerInPlay& player) {
   const int ship_class = player.ship.ShipClass();
   if (IsShipClass(ship_class)) return ShipAtStart::kUsable;
-  run.out.Line(line::Start(1) + line::Name(player.user) + "'s Ship [" +
-               line::Number(player.ship_number()) + "] is of class " + line::Number(ship_class) +
+  run.out.Line(player_line::Start(1) + player_line::Name(player.user) + "'s Ship [" +
+               player_line::Number(player.ship_number()) + "] is of class " +
+               player_line::Number(ship_class) +
                ", which the game does not know; he sits the day out...");
   return ShipAtStart::kSitsOut;
 }

@@ -17,10 +17,10 @@ bool MayPlay(DailyRun& run, const PlayerInPlay& player) {
   const int16_t today = run.files.config().CurrentDay();
   if (user.Turns() > 0 && user.LastDay() <= today) return true;
   if (user.LastDay() > today) {
-    run.out.Line(line::Start() + line::Name(user) + " cannot play for " +
-                 line::Number(static_cast<int32_t>(user.LastDay()) - today) + " days...");
+    run.out.Line(player_line::Start() + player_line::Name(user) + " cannot play for " +
+                 player_line::Number(static_cast<int32_t>(user.LastDay()) - today) + " days...");
   } else {
-    run.out.Line(line::Start() + line::Name(user) + " is out of turns for today...");
+    run.out.Line(player_line::Start() + player_line::Name(user) + " is out of turns for today...");
   }
   return false;
 }
