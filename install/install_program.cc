@@ -31,11 +31,12 @@ constexpr std::string_view kUninstallerName = "zorvunin";
 std::string Red(std::string_view text) { return AnsiRed() + std::string(text); }
 std::string LightRed(std::string_view text) { return AnsiLightRed() + std::string(text); }
 
-// Anything in the uninstall record's place, a folder or a dangling link included, marks an
-// installation (or something the sysop must look at first).
+// An existing uninstall record marks an installation; a folder in its place is refused as well.
+// A dangling link is no record: creating the file through it is refused later, as every file the
+// programs write is.
 bool UninstallRecordPresent(const std::string& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  return std::filesystem::exists(path, error);
 }
 
 void ReportInstalled(Reporter& out) {

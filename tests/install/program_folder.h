@@ -27,7 +27,7 @@ namespace zorv::testing {
 inline const std::string kOutMark = "\u00BB";
 
 class ProgramFolderTest : public ::testing::Test {
- protected:
+ public:
   explicit ProgramFolderTest(MiniUniverseSize size = {}) : universe(size) {
     std::filesystem::create_directory(tmp_.path() / "game");
     std::filesystem::create_directory(tmp_.path() / "run");
