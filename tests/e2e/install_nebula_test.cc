@@ -66,45 +66,73 @@ TEST_F(InstallNebulaTest, TheLargestNebulaWithoutPlanetsFedSpaceOrLanesBecomesHo
          t.Nebula("Actacon", {14, 15});
          t.Nebula("Vesta", {17, 18});
        },
-       {}, "Vesta", 2, 17, ""},
+       {},
+       "Vesta",
+       2,
+       17,
+       ""},
       {"a planet in use in the largest",
        [](auto& t) {
          t.Nebula("Actacon", {14, 15, 16});
          t.PlanetIn(1, 15);
          t.Nebula("Vesta", {18, 19});
        },
-       {}, "Vesta", 2, 18, "Actacon"},
+       {},
+       "Vesta",
+       2,
+       18,
+       "Actacon"},
       {"a planet not in use does not count",
        [](auto& t) {
          t.Nebula("Actacon", {14, 15, 16});
          t.PlanetIn(1, 15, 0);
          t.Nebula("Vesta", {18, 19});
        },
-       {}, "Actacon", 3, 14, ""},
+       {},
+       "Actacon",
+       3,
+       14,
+       ""},
       {"a FedSpace sector",
        [](auto& t) {
          t.Nebula("Actacon", {9, 10, 20});
          t.Nebula("Vesta", {18, 19});
        },
-       {}, "Vesta", 2, 18, "Actacon"},
+       {},
+       "Vesta",
+       2,
+       18,
+       "Actacon"},
       {"a special-port sector",
        [](auto& t) {
          t.Nebula("Benkei", {12, 14, 15});
          t.Nebula("Titus", {18, 19});
        },
-       {}, "Titus", 2, 18, "Benkei"},
+       {},
+       "Titus",
+       2,
+       18,
+       "Benkei"},
       {"a lane sector",
        [](auto& t) {
          t.Nebula("Actacon", {14, 15, 16});
          t.Nebula("Vesta", {18, 19});
        },
-       {15}, "Vesta", 2, 18, "Actacon"},
+       {15},
+       "Vesta",
+       2,
+       18,
+       "Actacon"},
       {"a warp beyond the universe is no warp",
        [](auto& t) {
          t.Nebula("Vesta", {28, 30});
          t.universe.sectors[30].SetWarp(2, 9999);
        },
-       {}, "Vesta", 2, 30, ""},
+       {},
+       "Vesta",
+       2,
+       30,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,8 +146,7 @@ TEST_F(InstallNebulaTest, TheLargestNebulaWithoutPlanetsFedSpaceOrLanesBecomesHo
     EXPECT_EQ(HomeInRecord(), c.home);
     EXPECT_EQ(Sector(c.home).Beacon(), "<< WARNING - ZOVIRIRADO HOME SECTOR >>");
     if (!c.failed.empty()) {
-      EXPECT_EQ(LinesFrom(run, "    " + kOutMark + " " + c.failed + " failed", 2),
-                Failed(c.failed))
+      EXPECT_EQ(LinesFrom(run, "    " + kOutMark + " " + c.failed + " failed", 2), Failed(c.failed))
           << run.out;
     } else {
       EXPECT_FALSE(Has(run, " failed because ")) << run.out;
@@ -136,8 +163,7 @@ TEST_F(InstallNebulaTest, TheHomeSectorHasTheFewestWarps) {
             (std::vector<std::string>{WarpScan(1, false), WarpScan(2, false), WarpScan(3, true)}))
       << run.out;
   EXPECT_EQ(HomeInRecord(), 22);
-  EXPECT_EQ(testing::ReadFile(RunFile("ZORVASHI.UI")),
-            "  22Vesta\r\n  23Vesta\r\n  24Vesta\r\n");
+  EXPECT_EQ(testing::ReadFile(RunFile("ZORVASHI.UI")), "  22Vesta\r\n  23Vesta\r\n  24Vesta\r\n");
 }
 
 TEST_F(InstallNebulaTest, WithoutAQualifyingNebulaNothingIsInstalledAndTheInstallerCanRunAgain) {
