@@ -165,7 +165,9 @@ TEST_F(InstallProgramTest, AnInstallationWritesTheFactionAndTouchesNothingElse) 
   EXPECT_EQ(Planet(1).bytes(), universe.planets[1].bytes());
   EXPECT_EQ(Corp(1).bytes(), universe.corps[1].bytes());
   for (int s = 1; s <= 30; ++s) {
-    if (s < 19 || s > 22) EXPECT_EQ(Sector(s).bytes(), universe.sectors[s].bytes()) << s;
+    if (s < 19 || s > 22) {
+      EXPECT_EQ(Sector(s).bytes(), universe.sectors[s].bytes()) << s;
+    }
   }
   const auto after = Snapshot(GameDir());
   EXPECT_EQ(after.at("TWPORT.DAT"), before.at("TWPORT.DAT"));
@@ -178,6 +180,7 @@ TEST_F(InstallProgramTest, TheRecordCheckNamesTheFirstShortage) {
     int planets_in_use, users_in_use, ships_in_use, corps_in_use;
     int allow_all_to_play;
     std::string line;  // empty: the check passes
+    int max_planets = 10;
   };
   const Case cases[] = {
       {"exactly enough", 7, 5, 5, 49, 5, ""},
@@ -187,6 +190,8 @@ TEST_F(InstallProgramTest, TheRecordCheckNamesTheFirstShortage) {
        "Insufficient Empty Ship Records:  4 available,  5 required."},
       {"corporations", 0, 0, 0, 50, 5,
        "Insufficient Empty Corporate Records:  0 available,  1 required."},
+      {"a game without planet records", 0, 0, 0, 0, 5,
+       "Insufficient Empty Planet Records:  0 available,  3 required.", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -212,6 +217,7 @@ TEST_F(InstallProgramTest, TheRecordCheckNamesTheFirstShortage) {
       universe.corps[n].SetCorpName("C" + std::to_string(n));
       universe.corps[n].SetCeoName("T");
     }
+    universe.config.SetMaxPlanets(static_cast<uint16_t>(c.max_planets));
     settings.AllowAllToPlay = static_cast<uint8_t>(c.allow_all_to_play);
     std::filesystem::remove(RunFile("ZORVASHI.UI"));
     std::filesystem::remove(RunFile("ZORVASHI.DAT"));

@@ -142,6 +142,19 @@ TEST_F(TurnResetTest, AParameterFileMustOpenButChangesNothing) {
   EXPECT_EQ(User(2).Turns(), settings.TurnsPerDay);
 }
 
+TEST_F(TurnResetTest, AGameWithoutUserRecordsResetsNobody) {
+  universe.config.SetMaxUsers(0);
+  WriteGame();
+  WriteInstallRecord(15, 1);
+  const auto before = Snapshot(GameDir());
+  const ProgramRun run = Reset();
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  EXPECT_EQ(LinesFrom(run, kOutMark + " Resetting", 2),
+            (std::vector<std::string>{kOutMark + " Resetting ZOVIRIRADO Players Turns...",
+                                      kOutMark + " Done..."}));
+  EXPECT_EQ(Snapshot(GameDir()), before);
+}
+
 TEST_F(TurnResetTest, AUserFileShorterThanTheConfigurationStopsBeforeAnyWrite) {
   universe.config.SetMaxUsers(12);  // two more than the file holds
   WriteGame();

@@ -216,7 +216,9 @@ TEST_F(UninstallProgramTest, TheFactionGoesAndEverythingElseStays) {
     EXPECT_EQ(sector.MineOwner(), 0);
   }
   for (int s = 1; s <= 30; ++s) {
-    if (s < 18 || s > 24) EXPECT_EQ(Sector(s).bytes(), universe.sectors[s].bytes()) << s;
+    if (s < 18 || s > 24) {
+      EXPECT_EQ(Sector(s).bytes(), universe.sectors[s].bytes()) << s;
+    }
   }
 
   EXPECT_NE(Journal().back().find("THE ZOVIRIRADO UNION"), std::string::npos);
@@ -277,6 +279,22 @@ TEST_F(UninstallProgramTest, AnEmptyUninstallRecordRestoresNothingAndIsDeleted) 
   EXPECT_TRUE(HasLine(run, kOutMark + " Restoring Sector Information..."));
   EXPECT_FALSE(Has(run, " in Nebulae ")) << run.out;
   EXPECT_FALSE(RunFileExists("ZORVASHI.UI"));
+}
+
+TEST_F(UninstallProgramTest, AGameWithoutUserShipOrPlanetRecordsLosesOnlyTheRest) {
+  universe.config.SetMaxUsers(0);
+  universe.config.SetMaxShips(0);
+  universe.config.SetMaxPlanets(0);
+  Prepare(kRecord);
+  const auto before = Snapshot(GameDir());
+  const ProgramRun run = Run("zorvunin");
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  const auto after = Snapshot(GameDir());
+  for (const char* file : {"TWUSER.DAT", "TWSHIP.DAT", "TWPLAN.DAT", "TWSMF.DAT"}) {
+    EXPECT_EQ(after.at(file), before.at(file)) << file;
+  }
+  EXPECT_EQ(Corp(2).CorpName(), "");
+  EXPECT_EQ(Sector(20).NebulaName(), "Vesta");
 }
 
 TEST_F(UninstallProgramTest, BadStartsChangeNothing) {
