@@ -166,6 +166,19 @@ TEST_F(InstallNebulaTest, TheHomeSectorHasTheFewestWarps) {
   EXPECT_EQ(testing::ReadFile(RunFile("ZORVASHI.UI")), "  22Vesta\r\n  23Vesta\r\n  24Vesta\r\n");
 }
 
+// A home that no warp leaves is a poor home, but a search for ever more warps would never end.
+TEST_F(InstallNebulaTest, ANebulaWithoutWarpsGetsItsLowestSector) {
+  Nebula("Vesta", {25});
+  for (int slot = 1; slot <= 6; ++slot) universe.sectors[25].SetWarp(slot, 0);
+  const ProgramRun run = Install();
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  std::vector<std::string> scans;
+  for (int warps = 1; warps <= 6; ++warps) scans.push_back(WarpScan(warps, false));
+  scans.push_back(WarpScan(0, true));
+  EXPECT_EQ(LinesFrom(run, " " + kOutMark + " Scanning for a home", 7), scans) << run.out;
+  EXPECT_EQ(HomeInRecord(), 25);
+}
+
 TEST_F(InstallNebulaTest, WithoutAQualifyingNebulaNothingIsInstalledAndTheInstallerCanRunAgain) {
   for (bool any_nebula : {true, false}) {
     SCOPED_TRACE(any_nebula ? "every nebula fails" : "no named nebula at all");
