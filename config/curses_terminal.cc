@@ -134,7 +134,8 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string* error) {
   }
   const bool colors = has_colors() && std::getenv("NO_COLOR") == nullptr;
   if (colors) InitPairs();
-  raw();  // Ctrl-C and Ctrl-Z are plain keys: the editor ends only through its menu
+  // Ctrl-C ends the editor without writing; curses gives the terminal back first.
+  cbreak();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
