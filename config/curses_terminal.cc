@@ -122,13 +122,16 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string* error) {
   std::setlocale(LC_ALL, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   set_escdelay(kEscapeDelayMs);
-  if (initscr() == nullptr) {
-    *error = "zorvcfg cannot use this terminal (check TERM).";
+  // newterm, unlike initscr, returns instead of ending the program on an unknown terminal type.
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    *error = "zorvcfg cannot use this terminal type (TERM); try TERM=xterm.";
     return nullptr;
   }
   if (COLS < kScreenWidth || LINES < kScreenHeight) {
     const std::string size = std::to_string(COLS) + " x " + std::to_string(LINES);
     endwin();
+    delscreen(screen);
     *error = "zorvcfg needs a terminal of 80 x 25 or more (this one is " + size + ").";
     return nullptr;
   }
@@ -139,14 +142,16 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string* error) {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  return std::unique_ptr<CursesTerminal>(new CursesTerminal(colors, utf8));
+  return std::unique_ptr<CursesTerminal>(new CursesTerminal(screen, colors, utf8));
 }
 
-CursesTerminal::CursesTerminal(bool colors, bool utf8) : colors_(colors), utf8_(utf8) {}
+CursesTerminal::CursesTerminal(SCREEN* screen, bool colors, bool utf8)
+    : screen_(screen), colors_(colors), utf8_(utf8) {}
 
 CursesTerminal::~CursesTerminal() {
   curs_set(1);
   endwin();
+  delscreen(screen_);
 }
 
 void CursesTerminal::Show(const CellScreen& screen) {

@@ -11,6 +11,9 @@
 
 #include "config/terminal.h"
 
+// curses' terminal handle (SCREEN), declared here so that curses stays out of this header.
+struct screen;
+
 namespace zorv::config {
 
 class CursesTerminal : public Terminal {
@@ -29,9 +32,10 @@ class CursesTerminal : public Terminal {
   std::optional<Key> ReadKey(std::chrono::milliseconds timeout) override;
 
  private:
-  CursesTerminal(bool colors, bool utf8);
+  CursesTerminal(screen* screen, bool colors, bool utf8);
   std::optional<Key> Read(int timeout_ms);
 
+  screen* screen_;  // curses' own
   bool colors_;
   bool utf8_;
   CellScreen shown_;  // drawn again when the terminal is resized

@@ -63,20 +63,19 @@ CommandResult RunCommand(const std::vector<std::string>& args) {
 // in its one pane under a shell that then shows its exit code and stays, keeping the last screen
 // (tmux clears the pane of a program that has ended, and does not always know its exit code).
 // The program's path is an argument of the shell, never part of its script.
+constexpr const char* kPaneScript =
+    "[ -n \"$1\" ] && export TERM=\"$1\"; \"$0\"; echo \"exit code $?\"; sleep 600";
+
 class TmuxPane {
  public:
-  TmuxPane(const testing::TempDir& dir, int width, int height)
+  // The pane's terminal type is tmux's own unless `term` names another.
+  TmuxPane(const testing::TempDir& dir, int width, int height, const std::string& term = "")
       : socket_(dir.File("tmux.sock")), config_(dir.File("tmux.conf")) {
     WriteFile(config_, "set -g status off\n");
-    std::vector<std::string> args = {"new-session", "-d",
-                                     "-s",          "editor",
-                                     "-x",          std::to_string(width),
-                                     "-y",          std::to_string(height),
-                                     "-c",          dir.path().string(),
-                                     "-e",          "LC_ALL=C.UTF-8",
-                                     "-e",          "TERM=screen"};
-    args.insert(args.end(), {"sh", "-c", "\"$0\"; echo \"exit code $?\"; sleep 600",
-                             testing::BuiltProgram("zorvcfg")});
+    std::vector<std::string> args = {"new-session", "-d", "-s", "editor"};
+    args.insert(args.end(), {"-x", std::to_string(width), "-y", std::to_string(height)});
+    args.insert(args.end(), {"-c", dir.path().string(), "-e", "LC_ALL=C.UTF-8"});
+    args.insert(args.end(), {"sh", "-c", kPaneScript, testing::BuiltProgram("zorvcfg"), term});
     started_ = Tmux(args).status == 0;
   }
   ~TmuxPane() { Tmux({"kill-server"}); }
@@ -170,6 +169,16 @@ TEST_F(ZorvcfgTest, ATooSmallTerminalIsRefusedAndTheFileUntouched) {
       << pane.Screen();
   EXPECT_EQ(ReadFile(Ini()), "[GLOBAL]\r\n");
   EXPECT_FALSE(fs::exists(dir_.File("ZORVASHI.000")));
+}
+
+TEST_F(ZorvcfgTest, AnUnknownTerminalTypeIsRefused) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(dir_, 80, 25, "no-such-terminal");
+  ASSERT_TRUE(pane.started());
+  ASSERT_TRUE(pane.WaitForText("exit code 1")) << pane.Screen();
+  EXPECT_NE(pane.Screen().find("cannot use this terminal type"), std::string::npos)
+      << pane.Screen();
+  EXPECT_FALSE(fs::exists(Ini()));
 }
 
 TEST_F(ZorvcfgTest, WithoutATerminalItSaysSoAndWritesNothing) {
