@@ -1,6 +1,7 @@
 // Reading ZORVASHI.INI into the editor and saving it with its numbered backups.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -191,13 +192,23 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFileAndNoStrayFiles) {
   EXPECT_EQ(StrayFiles(), 0);
 }
 
-TEST_F(SettingsFileTest, ASettingsFileThatIsAFolderIsNotReplaced) {
-  fs::create_directory(Ini());
-  const SaveResult result = Save(EditorDefaultSettings());
-  EXPECT_EQ(result.status, SaveResult::Status::kCannotCreate);
-  EXPECT_EQ(SaveFailureMessage(result), " Unable to create ZORVASHI.INI. ");
-  EXPECT_TRUE(fs::is_directory(Ini()));
-  EXPECT_EQ(StrayFiles(), 0);
+TEST_F(SettingsFileTest, ASettingsFileThatIsAFolderOrAFifoIsNeitherReadNorReplaced) {
+  for (const bool fifo : {false, true}) {
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(Ini().c_str(), 0600), 0);
+    } else {
+      fs::create_directory(Ini());
+    }
+    ModuleSettings settings = EditorDefaultSettings();
+    EXPECT_FALSE(EditorReadSettings(Ini(), settings));  // never waits for a writer
+    const SaveResult result = Save(settings);
+    EXPECT_EQ(result.status, SaveResult::Status::kCannotCreate);
+    EXPECT_EQ(SaveFailureMessage(result), " Unable to create ZORVASHI.INI. ");
+    EXPECT_EQ(fs::is_fifo(Ini()), fifo);
+    EXPECT_EQ(fs::is_directory(Ini()), !fifo);
+    EXPECT_EQ(StrayFiles(), 0);
+    fs::remove(Ini());
+  }
 }
 
 TEST_F(SettingsFileTest, AllBackupNamesTakenReplacesTheLastOrFailsCleanly) {
