@@ -1,0 +1,23 @@
+#ifndef ZORV_CONFIG_SETTINGS_READER_H_
+#define ZORV_CONFIG_SETTINGS_READER_H_
+
+// The editor's side of reading ZORVASHI.INI: the fields show what the reading programs would run
+// on, so the operator sees the settings in force. A hand-edited file may hold anything; each value
+// is read by the programs' own rules (garbage reads 0, a byte keeps its low eight bits, TRUE is a
+// set flag) and a number is then brought to the nearest value its field accepts.
+
+#include <string>
+
+#include "core/settings/module_settings.h"
+
+namespace zorv::config {
+
+// Reads the file into settings; false, with settings untouched, when it cannot be opened.
+bool EditorReadSettings(const std::string& path, ModuleSettings& settings);
+
+// Brings every number into the range its field accepts (the nearest end of the range).
+void ClampToEditorRanges(ModuleSettings& settings);
+
+}  // namespace zorv::config
+
+#endif  // ZORV_CONFIG_SETTINGS_READER_H_
