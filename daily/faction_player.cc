@@ -13,11 +13,6 @@ constexpr int32_t kMostTurns = INT16_MAX;
 
 }  // namespace
 
-bool IsFactionPlayer(const UserRecord& user, uint16_t corporation) {
-  return user.LoginName().find(kFactionLoginName) != std::string::npos &&
-         user.Corporation() == corporation;
-}
-
 int16_t TurnsForTheDay(uint16_t turns_per_day) {
   return static_cast<int16_t>(std::min<int32_t>(turns_per_day, kMostTurns));
 }

@@ -1,17 +1,16 @@
 #ifndef ZORV_DAILY_FACTION_PLAYER_H_
 #define ZORV_DAILY_FACTION_PLAYER_H_
 
-// The rules that tell the daily run who it plays and how his day counters and turns are kept.
+// How the daily run keeps a faction player's day counters and turns.
 
 #include <cstdint>
 
+#include "core/faction/faction_player.h"
 #include "core/hostdata/user_record.h"
 
 namespace zorv::daily {
 
-// The faction's players are found by "ZOVIRIRADO" in their login names (letter case exact), but a
-// human may pick such a login too: only a member of the faction's corporation is played.
-bool IsFactionPlayer(const UserRecord& user, uint16_t corporation);
+// Who is played: IsFactionPlayer of core/faction/faction_player.h, the login's word in capitals.
 
 // A user's turns are a signed 16-bit field: a TurnsPerDay above 32767 gives 32767, never a count
 // that would read as negative, that is as no turns at all.

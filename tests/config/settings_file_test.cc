@@ -50,7 +50,8 @@ constexpr std::string_view kDefaultFile =
     "\r\n[LOGGING]\r\nEnableLogging=Y\r\nANSIInLog=Y\r\n"
     "\r\n[MISCELLANEOUS]\r\nKillMessages=Y\r\nAllowAllToPlay=5\r\nAllowFedSpace=Y\r\n"
     "EnableSound=Y\r\nDaysToRun=1234567\r\nDaysToRestock=1234567\r\nTurnsPerDay=250\r\n"
-    "EnableTimeSlices=N\r\nEnablePathCalculations=Y\r\n";
+    "EnableTimeSlices=N\r\nEnablePathCalculations=Y\r\n"
+    "\r\n[SAFETY]\r\nCheckRunningGame=Y\r\nBackupGameFiles=Y\r\nBackupsToKeep=7\r\n";
 
 class SettingsFileTest : public ::testing::Test {
  protected:
