@@ -1,5 +1,8 @@
 #include "core/session/session.h"
 
+#include <string>
+#include <vector>
+
 #include "core/runtime/ansi.h"
 #include "core/runtime/banner.h"
 #include "core/runtime/break_guard.h"
@@ -10,6 +13,7 @@
 #include "core/runtime/parameter_file.h"
 #include "core/runtime/stop.h"
 #include "core/runtime/text.h"
+#include "core/session/game_guards.h"
 
 namespace zorv {
 namespace {
@@ -31,6 +35,7 @@ void Session::Start() {
   start_stamp_ = runtime_.timer.Read();
   LoadSettings();
   ShowBanner(out(), options_.utility_title, runtime_.multitasker, settings_.EnableTimeSlices);
+  if (options_.guard_game_files) TakeRunLock(out(), folder_, lock_);
 
   files_ = std::make_unique<HostFiles>(out(), runtime_.clock, settings_.PathToTW);
   if (!files_->ReadGameConfig()) StopProgram(exit_code::kFailure);
@@ -54,6 +59,11 @@ void Session::OpenLog() {
 }
 
 void Session::OpenGameFiles() {
+  if (options_.guard_game_files) {
+    const std::vector<std::string> paths = files_->GameFilePaths();
+    CheckGameNotRunning(out(), settings_, paths);
+    BackUpGameFiles(out(), settings_, folder_, runtime_.clock, paths);
+  }
   files_->OpenGameFiles();
   files_open_ = true;
 }

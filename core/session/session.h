@@ -18,6 +18,7 @@
 #include "core/runtime/module_folder.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/timer.h"
+#include "core/session/run_lock.h"
 #include "core/settings/install_record.h"
 #include "core/settings/module_settings.h"
 
@@ -39,6 +40,10 @@ struct SessionOptions {
   bool restore_screen = true;
   // Where the module's own files are; empty is the current directory.
   std::string module_dir;
+  // The guards before the game's files change: the folder's run lock, taken at start-up before
+  // the log opens, and, when the game files open, the running-game check and the backup (as the
+  // settings ask).
+  bool guard_game_files = true;
 };
 
 class Session {
@@ -51,7 +56,8 @@ class Session {
   // the first time stamp, the settings, the banner, the game configuration (a failure stops with
   // exit code 1), the log, and ZORVASHI.DAT when the options ask for it.
   void Start();
-  // The game's record files, all checked before the first one is created or changed.
+  // The game's record files, all checked before the first one is created or changed; before
+  // them the running-game check and the backup.
   void OpenGameFiles();
   // For a program that works on after the game files (the uninstaller); Finish then leaves them.
   void CloseGameFiles();
@@ -96,6 +102,7 @@ class Session {
   std::unique_ptr<Navigator> navigator_;
   SpaceLanes lanes_;
   InstallRecord install_;
+  RunLock lock_;
   bool files_open_ = false;
   TimeStamp start_stamp_ = 0;
 };

@@ -343,9 +343,12 @@ TEST_F(UninstallProgramTest, BadStartsChangeNothing) {
     EXPECT_TRUE(HasLine(run, c.line)) << run.out;
     EXPECT_EQ(Snapshot(GameDir()), game);
     auto module_after = Snapshot(RunDir());
-    module_after.erase("ZORVASHI.LOG");
+    // The log, the run lock and the copy of the game's files are the run's own.
     auto module_before = module;
-    module_before.erase("ZORVASHI.LOG");
+    for (const char* own : {"ZORVASHI.LOG", "ZORVASHI.LCK", "ZORVASHI.BAK"}) {
+      module_after.erase(own);
+      module_before.erase(own);
+    }
     EXPECT_EQ(module_after, module_before);
   }
 }
