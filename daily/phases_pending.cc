@@ -13,12 +13,6 @@
 
 namespace zorv::daily {
 
-void RestockPlanets(DailyRun&) {}
-void UpgradeCitadels(DailyRun&) {}
-void RestockSectorDefences(DailyRun&) {}
-void CreateNewPlanet(DailyRun&) {}
-void DestroyEnemyPlanets(DailyRun&) {}
-void ExpandTerritory(DailyRun&) {}
 void PlayFactionPlayers(DailyRun&) {}
 void Encounter(DailyRun&, PlayerInPlay&, uint16_t) {}
 void WalkCourse(DailyRun&, PlayerInPlay&, WalkMode, uint16_t) {}
