@@ -132,7 +132,8 @@ TEST_F(ExpansionPlanetsTest, ForeignPlanetsInTheTerritoryAreDestroyed) {
 
   DestroyEnemyPlanets(run());
 
-  const std::string writing = "    \xAF Writing Planet Destroyed Message to Daily Journal... ";
+  // The console shows the line without its trailing space; the log keeps it.
+  const std::string writing = "    \xAF Writing Planet Destroyed Message to Daily Journal...";
   EXPECT_EQ(lines(), (Lines{"  \xAF Scanning " + kHome + " for ENEMY planets...",
                             "    \xAF Destroying planet Rebel Base...", writing,
                             "    \xAF Destroying planet Outpost  ...", writing,

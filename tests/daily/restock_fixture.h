@@ -32,8 +32,9 @@ std::vector<std::size_t> DifferingOffsets(const std::array<uint8_t, N>& actual,
 }
 
 // Every byte of the record as expected.
-#define EXPECT_SAME_RECORD(actual, expected) \
-  EXPECT_EQ(DifferingOffsets((actual).bytes(), (expected).bytes()), std::vector<std::size_t>{})
+#define EXPECT_SAME_RECORD(actual, expected)                                                \
+  EXPECT_EQ(::zorv::daily::testing::DifferingOffsets((actual).bytes(), (expected).bytes()), \
+            std::vector<std::size_t>{})
 
 // A report line as the log keeps it with its colours: green words, the pieces given.
 inline std::string Green(const std::string& text) { return AnsiGreen() + text; }
