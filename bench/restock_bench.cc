@@ -15,8 +15,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -166,6 +169,23 @@ class RestockDay {
 
   // The files as they were before the first day, and a run on them. The first call also plots
   // the space lanes and writes the navigation files, which later calls read.
+  int territory_sectors() const {
+    return static_cast<int>(faction_.universe.layout.nebulae.front().sectors.size());
+  }
+  int faction_planets() const {
+    const OwnerCode owner = CorporationOwnerCode(faction_.corporation);
+    int count = 0;
+    for (const PlanetRecord& planet : faction_.universe.planets) {
+      count += PlanetInUse(planet) && planet.Owner() == owner;
+    }
+    return count;
+  }
+  // What the last day did: the lines added to ZORVASHI.UI (one per annexed sector).
+  std::string UninstallText() const {
+    std::ifstream file(root_ / "ZORVASHI.UI", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
   daily::DailyRun& Open() {
     run_.reset();
     session_.reset();
@@ -209,6 +229,10 @@ void RunPhases(benchmark::State& state, const std::vector<Phase>& phases) {
     state.ResumeTiming();
     for (const Phase& phase : phases) phase(run);
   }
+  state.counters["territory_sectors"] = day.territory_sectors();
+  state.counters["faction_planets"] = day.faction_planets();
+  const std::string annexed = day.UninstallText();
+  state.counters["annexed"] = static_cast<double>(std::count(annexed.begin(), annexed.end(), '\n'));
 }
 
 void RestockDayAll(benchmark::State& state) {

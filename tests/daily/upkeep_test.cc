@@ -41,12 +41,18 @@ TEST_F(UpkeepTest, FactionPlanetsInUseAreRestocked) {
   AddFactionPlanet(2, 15, "GONE").SetSector(0);        // the faction's, but not in use
   AddFactionPlanet(3, 15, "THEIRS").SetOwner(kHuman);  // someone else's
   AddFactionPlanet(4, 15, "OTHER CORP").SetOwner(kOtherCorporation);
+  PlanetRecord& top = AddFactionPlanet(6, 3, "CLAIMED");  // outside the territory: all the same
+  top.SetPlanetType(6);  // limits: 3,000 colonists a group, 10,000 of each stock
+  top.SetCitadelLevel(7);
+  top.SetPlanetaryShields(48000);
+  settings.RestockPlanetShields = 100000;  // more than the 16-bit field holds
   Open();
 
   RestockPlanets(run());
 
   EXPECT_EQ(lines(), (Lines{"\xAF Restocking " + kCorp + "'s Planets...",
-                            "  \xAF Restocking Planet ZORVASHIA..."}));
+                            "  \xAF Restocking Planet ZORVASHIA...",
+                            "  \xAF Restocking Planet CLAIMED..."}));
   EXPECT_TRUE(
       LogHasLine(Green(Mark() + "Restocking ") + LightCyan(kCorp) + Green("'s Planets...")));
   EXPECT_TRUE(
