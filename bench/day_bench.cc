@@ -15,11 +15,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/faction/faction_player.h"
 #include "core/runtime/runtime.h"
 #include "daily/players.h"
 #include "tests/daily/faction_universe.h"
@@ -97,11 +100,36 @@ class BenchFaction {
   std::map<std::string, std::string> installed_;
 };
 
+// The turns the faction players spent today (each started with the day's turns).
+double TurnsUsed(daily::DailyRun& run, uint16_t turns_per_day) {
+  double used = 0;
+  UserRecord user;
+  for (int n = 1; n <= run.files.max_users(); ++n) {
+    run.files.ReadUser(n, user);
+    if (IsFactionPlayer(user, run.CorporationNumber)) {
+      used += std::min<int>(turns_per_day, INT16_MAX) - std::max<int>(user.Turns(), 0);
+    }
+  }
+  return used;
+}
+
+double ShipsLost(daily::DailyRun& run) {
+  double lost = 0;
+  UserRecord user;
+  for (int n = 1; n <= run.files.max_users(); ++n) {
+    run.files.ReadUser(n, user);
+    if (IsFactionPlayer(user, run.CorporationNumber) && user.ShipNumber() == 0) ++lost;
+  }
+  return lost;
+}
+
 void PlayersDay(benchmark::State& state) {
   const auto turns_per_day = static_cast<uint16_t>(state.range(0));
   const auto best_class = static_cast<uint8_t>(state.range(1));
   const BenchFaction faction(turns_per_day, best_class);
   uint64_t seed = 0;
+  double turns_used = 0;
+  double ships_lost = 0;
   for (auto _ : state) {
     state.PauseTiming();
     faction.Restore();
@@ -110,9 +138,14 @@ void PlayersDay(benchmark::State& state) {
     state.ResumeTiming();
     daily::PlayFactionPlayers(day->run());
     state.PauseTiming();
+    turns_used += TurnsUsed(day->run(), turns_per_day);
+    ships_lost += ShipsLost(day->run());
     day.reset();
     state.ResumeTiming();
   }
+  // What a day amounted to: a day cut short by lost ships is a short day.
+  state.counters["turns_used"] = benchmark::Counter(turns_used, benchmark::Counter::kAvgIterations);
+  state.counters["ships_lost"] = benchmark::Counter(ships_lost, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
