@@ -102,6 +102,13 @@ std::vector<ScreenLayout> MakeScreens() {
         {17, "Turns Per Day:                 [.....]", "TurnsPerDay", kNone},
         {18, "Enable TimeSlice Releasing:        [.]", "EnableTimeSlices", kYesNo},
         {19, "Enable Path Calculations:          [.]", "EnablePathCalculations", kYesNo}}},
+      {"Safety Settings",
+       "[SAFETY SETTINGS]",
+       {18, 9, 61, 15},
+       21,
+       {{11, "Stop While the Game Runs:          [.]", "CheckRunningGame", kYesNo},
+        {12, "Back Up Game Files:                [.]", "BackupGameFiles", kYesNo},
+        {13, "Backups to Keep:                  [..]", "BackupsToKeep", kNone}}},
   };
 }
 

@@ -1,9 +1,10 @@
 #ifndef ZORV_CONFIG_SCREENS_SCREEN_LAYOUTS_H_
 #define ZORV_CONFIG_SCREENS_SCREEN_LAYOUTS_H_
 
-// The nine settings screens as data: each window's place and title, and each field's row, label
-// and setting. A label ends with a bracketed mask of dots, which is the field's place; the kind
-// and range of a field are its setting's (settings_table.h).
+// The settings screens as data (the nine of the original editor, then the safety guards): each
+// window's place and title, and each field's row, label and setting. A label ends with a bracketed
+// mask of dots, which is the field's place; the kind and range of a field are its setting's
+// (settings_table.h).
 
 #include <span>
 #include <string_view>

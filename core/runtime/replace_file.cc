@@ -1,9 +1,11 @@
 #include "core/runtime/replace_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "core/runtime/file_access.h"
 #include "core/runtime/io_error.h"
@@ -13,6 +15,25 @@ namespace {
 
 // Enough for stale files of earlier runs that happened to have the same process id.
 constexpr int kTempNameAttempts = 100;
+
+// The new file takes the permissions and owner of the file it replaces: a settings file the
+// sysop made private (it holds the faction's password) stays private, and a file of the game's
+// account stays that account's when root replaces it. An owner that cannot be given (not root)
+// stays the writer's.
+void TakeOverAttributes(int file, const std::string& replaced) {
+  struct stat info {};
+  if (::stat(replaced.c_str(), &info) != 0) return;
+  (void)::fchmod(file, info.st_mode & 07777);
+  (void)!::fchown(file, info.st_uid, info.st_gid);
+}
+
+// The rename is made lasting with the folder that holds the name.
+void SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) (void)::fsync(dir.get());
+}
 
 }  // namespace
 
@@ -35,7 +56,10 @@ int FileReplacer::Create(const std::string& path) {
     temp_path_ = stem + std::to_string(attempt) + ".tmp";
     // Mode 0666 less the umask: the same permissions as a file created in place.
     file_.Reset(::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file_.valid()) return io_error::kNone;
+    if (file_.valid()) {
+      TakeOverAttributes(file_.get(), path_);
+      return io_error::kNone;
+    }
     if (errno != EEXIST) break;
   }
   const int number = IoErrorFromErrno(errno, path);
@@ -69,7 +93,11 @@ int FileReplacer::Commit() {
   if (error_ == io_error::kNone && ::rename(temp_path_.c_str(), path_.c_str()) != 0) {
     Fail(IoErrorFromErrno(errno, path_));
   }
-  if (error_ != io_error::kNone) ::unlink(temp_path_.c_str());
+  if (error_ != io_error::kNone) {
+    ::unlink(temp_path_.c_str());
+  } else {
+    SyncFolderOf(path_);
+  }
   temp_path_.clear();
   return error_;
 }

@@ -57,12 +57,12 @@ TEST_F(EditorAppTest, TitleScreenAndMenu) {
   EXPECT_EQ(screen.At(8, 18).colors, theme::kNoteBox);
 
   const std::string items[] = {
-      "Global Settings",      "Planetary Settings", "Home Sector Settings",
-      "Territorial Settings", "Attack Settings",    "Advancement Settings",
-      "Ship Class Settings",  "Log File Settings",  "Miscellaneous Settings",
-      "Save Settings & Exit", "Abort & Exit"};
+      "Global Settings",      "Planetary Settings",   "Home Sector Settings",
+      "Territorial Settings", "Attack Settings",      "Advancement Settings",
+      "Ship Class Settings",  "Log File Settings",    "Miscellaneous Settings",
+      "Safety Settings",      "Save Settings & Exit", "Abort & Exit"};
   EXPECT_NE(screen.Text(1, 3).find(kMenuTitle), std::string::npos);
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < 12; ++i) {
     EXPECT_NE(screen.Text(1, 4 + i).find(items[i]), std::string::npos) << items[i];
   }
   const int bar = static_cast<int>(screen.Text(1, 4).find("Global"));

@@ -43,7 +43,7 @@ std::string Shown(const CellScreen& screen, const ScreenLayout& layout, int numb
 }
 
 TEST(SettingsScreenTest, EveryScreenHasItsWindowTitleNoteAndLabels) {
-  ASSERT_EQ(SettingsScreens().size(), 9u);
+  ASSERT_EQ(SettingsScreens().size(), 10u);  // the nine of the original editor, then safety
   for (const ScreenLayout& layout : SettingsScreens()) {
     SCOPED_TRACE(layout.title);
     CellScreen screen;
@@ -150,6 +150,26 @@ TEST(SettingsScreenTest, ACitadelLevelOutOfRangeIsRefusedWithItsRange) {
               std::string::npos);
     EXPECT_TRUE(terminal.before_key(key).At(56, 10).focus);
   }
+}
+
+TEST(SettingsScreenTest, TheSafetyGuardsAreEditedLikeTheOtherSettings) {
+  ScriptedTerminal terminal(Keys({Typed("n"),
+                                  {kDownKey},
+                                  {kF2Key, kDownKey, kEnterKey},
+                                  {kDownKey},
+                                  Typed("0"),
+                                  {kDownKey},
+                                  Typed("30")}));
+  const ModuleSettings settings = RunScreen(terminal, "[SAFETY SETTINGS]");
+  EXPECT_FALSE(settings.CheckRunningGame);
+  EXPECT_FALSE(settings.BackupGameFiles);
+  EXPECT_EQ(settings.BackupsToKeep, 30);
+  bool refused = false;
+  for (std::size_t key = 0; key < terminal.keys_read(); ++key) {
+    refused |= terminal.before_key(key).Text(1, 24).find("Please enter a number from 1 to 99.") !=
+               std::string::npos;
+  }
+  EXPECT_TRUE(refused) << "no copies at all is refused";
 }
 
 TEST(SettingsScreenTest, PickListsSetTheFieldOrDoNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -45,6 +46,26 @@ TEST_F(ReplaceFileTest, CommitPutsTheWholeFileInPlace) {
   EXPECT_EQ(FolderEntries(dir_), std::vector<std::string>{"ZORVASHI.DAT"});
   EXPECT_FALSE(file.Write("more"));
   EXPECT_EQ(file.error(), io_error::kFileNotOpen);
+}
+
+// A private file (the settings hold the faction's password) stays private when replaced, and a
+// file of another account stays that account's.
+TEST_F(ReplaceFileTest, TheNewFileKeepsThePermissionsAndOwnerOfTheOld) {
+  WriteFile(path_, "old\r\n");
+  ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
+  const bool root = geteuid() == 0;
+  if (root) ASSERT_EQ(chown(path_.c_str(), 4321, 4322), 0);
+  FileReplacer file;
+  ASSERT_EQ(file.Create(path_), 0);
+  ASSERT_TRUE(file.Write("new\r\n"));
+  ASSERT_EQ(file.Commit(), 0);
+  struct stat info {};
+  ASSERT_EQ(stat(path_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  if (root) {
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+  }
 }
 
 TEST_F(ReplaceFileTest, AnUncommittedFileLeavesTheOldOneAndNoTrace) {
