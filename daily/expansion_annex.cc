@@ -15,8 +15,6 @@
 namespace zorv::daily {
 namespace {
 
-// What an annexed sector's beacon says to every trader who enters it.
-constexpr std::string_view kTerritoryBeacon = "< WARNING - ZOVIRIRADO SPACE >";
 // How an annexed sector without a nebula name is shown.
 constexpr std::string_view kUnexplored = "*Unexplored*";
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/faction/faction_data.h"
+#include "core/faction/nebula_names.h"
 #include "core/hostdata/host_files.h"
 #include "core/hostdata/records.h"
 #include "core/nav/space_lanes.h"
 #include "core/runtime/ansi.h"
 #include "core/runtime/reporter.h"
 #include "core/runtime/text.h"
-#include "install/nebula_names.h"
 
 namespace zorv::install {
 namespace {

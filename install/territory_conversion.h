@@ -20,9 +20,6 @@ class UninstallWriter;
 
 namespace zorv::install {
 
-inline constexpr std::string_view kHomeSectorBeacon = "<< WARNING - ZOVIRIRADO HOME SECTOR >>";
-inline constexpr std::string_view kTerritoryBeacon = "< WARNING - ZOVIRIRADO SPACE >";
-
 struct HomeChoice {
   NebulaSize nebula;
   uint16_t home_sector = 0;

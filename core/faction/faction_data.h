@@ -13,6 +13,9 @@ namespace zorv {
 inline constexpr std::string_view kFactionName = "ZOV ARUVUZADAZO";
 inline constexpr std::string_view kFactionCorpName = "THE ZOVIRIRADO UNION";
 inline constexpr std::string_view kHomeNebulaName = "Vosskendar C-5 Nebulae";
+// What the beacons of the faction's sectors say to every trader who enters them.
+inline constexpr std::string_view kHomeSectorBeacon = "<< WARNING - ZOVIRIRADO HOME SECTOR >>";
+inline constexpr std::string_view kTerritoryBeacon = "< WARNING - ZOVIRIRADO SPACE >";
 // Faction players are found by this text in their login names.
 inline constexpr std::string_view kFactionLoginName = "ZOVIRIRADO";
 

@@ -141,7 +141,7 @@ TEST_F(ZorvcfgTest, EditsAndSavesInARealTerminal) {
   pane.Keys({"Escape"});
   ASSERT_TRUE(pane.WaitForNoText("[GLOBAL SETTINGS]")) << pane.Screen();
 
-  pane.Keys({"Up", "Up", "Up", "Enter"});  // Miscellaneous Settings
+  pane.Keys({"Up", "Up", "Up", "Up", "Enter"});  // Miscellaneous Settings
   ASSERT_TRUE(pane.WaitForText("[MISCELLANEOUS SETTINGS]")) << pane.Screen();
   pane.Keys({"F2"});
   ASSERT_TRUE(pane.WaitForText(" YES ")) << pane.Screen();
@@ -150,7 +150,7 @@ TEST_F(ZorvcfgTest, EditsAndSavesInARealTerminal) {
   pane.Keys({"Escape"});
   ASSERT_TRUE(pane.WaitForNoText("[MISCELLANEOUS SETTINGS]")) << pane.Screen();
 
-  pane.Keys({"Down", "Enter"});  // Save Settings & Exit
+  pane.Keys({"Down", "Down", "Enter"});  // past Safety Settings to Save Settings & Exit
   ASSERT_TRUE(pane.WaitForText("exit code 0")) << pane.Screen();
   const std::string saved = ReadFile(Ini());
   EXPECT_NE(saved.find("\r\nPathToTW=/srv/Games/TW2002\r\n"), std::string::npos) << saved;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/faction/nebula_names.h"
 #include "core/hostdata/records.h"
 #include "core/hostdata/ship_types.h"
 #include "core/runtime/dates.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/loaded_universe.h"
-#include "tools/universe/nebula_names.h"
 
 namespace zorv {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/faction/nebula_names.h"
 #include "tools/universe/draws.h"
-#include "tools/universe/nebula_names.h"
 
 namespace zorv {
 namespace {

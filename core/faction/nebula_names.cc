@@ -1,4 +1,4 @@
-#include "tools/universe/nebula_names.h"
+#include "core/faction/nebula_names.h"
 
 namespace zorv {
 
