@@ -1,8 +1,5 @@
 #include "config/settings_reader.h"
 
-#include <algorithm>
-
-#include "core/runtime/text.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/settings_table.h"
 
@@ -17,18 +14,8 @@ bool EditorReadSettings(const std::string& path, ModuleSettings& settings) {
   for (const SettingDescriptor& setting : SettingDescriptors()) {
     ApplySettingValue(read, setting, ReadSettingValue(ini, setting));
   }
-  ClampToEditorRanges(read);
   settings = read;
   return true;
-}
-
-void ClampToEditorRanges(ModuleSettings& settings) {
-  for (const SettingDescriptor& setting : SettingDescriptors()) {
-    if (setting.kind != SettingKind::kNumber) continue;
-    const int32_t value = TextToNumber(FormatSettingValue(settings, setting));
-    const int32_t clamped = std::clamp(value, setting.min, setting.max);
-    if (clamped != value) ApplySettingValue(settings, setting, std::to_string(clamped));
-  }
 }
 
 }  // namespace zorv::config

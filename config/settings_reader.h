@@ -4,7 +4,9 @@
 // The editor's side of reading ZORVASHI.INI: the fields show what the reading programs would run
 // on, so the operator sees the settings in force. A hand-edited file may hold anything; each value
 // is read by the programs' own rules (garbage reads 0, a byte keeps its low eight bits, TRUE is a
-// set flag) and a number is then brought to the nearest value its field accepts.
+// set flag). A number outside its field's range is shown as it is and kept on save unless the
+// operator edits it (leaving such a field asks for a value within the range): the built-in
+// citadel level 7 of the reading programs, say, must not turn into 6 because the file was saved.
 
 #include <string>
 
@@ -14,9 +16,6 @@ namespace zorv::config {
 
 // Reads the file into settings; false, with settings untouched, when it cannot be opened.
 bool EditorReadSettings(const std::string& path, ModuleSettings& settings);
-
-// Brings every number into the range its field accepts (the nearest end of the range).
-void ClampToEditorRanges(ModuleSettings& settings);
 
 }  // namespace zorv::config
 

@@ -31,7 +31,7 @@ void DestroyPort(EncounterState& state) {
                port.PortName() + line::RecordNumber(number) + line::Words("..."));
   port.SetInUse(0);
   state.run.files.WritePort(number, port);
-  sector.SetNavHazard(HeldSum<uint8_t>(sector.NavHazard(), kPortWreckHazard));
+  sector.SetNavHazard(WrappedHazard(sector.NavHazard(), kPortWreckHazard));
   sector.SetPortNumber(kDestroyedPort);
   state.WriteSector();
   UserRecord& user = state.player.user;

@@ -31,6 +31,7 @@ SessionOptions DailySessionOptions(std::string module_dir) {
   SessionOptions options;
   options.raise_open_file_limit = true;
   options.read_install_record = true;
+  options.group_elapsed_time = true;
   options.module_dir = std::move(module_dir);
   return options;
 }

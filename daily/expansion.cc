@@ -7,6 +7,7 @@
 #include "core/faction/faction_context.h"
 #include "core/faction/faction_data.h"
 #include "core/faction/faction_planet.h"
+#include "core/hostdata/field_arithmetic.h"
 #include "core/hostdata/record_scans.h"
 #include "core/messages/notice_pieces.h"
 #include "core/runtime/ansi.h"
@@ -61,7 +62,7 @@ void DestroyPlanet(DailyRun& run, int32_t number, PlanetRecord& planet) {
   SectorRecord sector;
   const uint16_t where = planet.Sector();
   run.files.ReadSector(where, sector);
-  sector.SetNavHazard(static_cast<uint8_t>(sector.NavHazard() + kHazardOfDestroyedPlanet));
+  sector.SetNavHazard(WrappedHazard(sector.NavHazard(), kHazardOfDestroyedPlanet));
   run.files.WriteSector(where, sector);
 
   planet.SetPlanetName("");

@@ -29,7 +29,7 @@ void FactionShipLost(EncounterState& state, uint8_t hazard, OwnerCode killer) {
   ship.SetSector(0);
   if (old_ship > 0) files.WriteShip(old_ship, ship);
 
-  state.sector.SetNavHazard(HeldSum<uint8_t>(state.sector.NavHazard(), hazard));
+  state.sector.SetNavHazard(WrappedHazard(state.sector.NavHazard(), hazard));
   state.WriteSector();
 
   state.Report(AnsiRed() + Mark(1) + "Damage exceeded strength; " + AnsiLightCyan() + state.name +

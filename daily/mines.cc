@@ -51,7 +51,7 @@ void ArmidMines(EncounterState& state) {
   // No mines left draws nothing and hits nothing.
   const auto hits = static_cast<uint8_t>((state.run.random.Next(sector.ArmidMines()) + 1) / 2);
   sector.SetArmidMines(static_cast<uint8_t>(sector.ArmidMines() - hits));
-  sector.SetNavHazard(HeldSum<uint8_t>(sector.NavHazard(), 1));
+  sector.SetNavHazard(WrappedHazard(sector.NavHazard(), 1));
   state.WriteSector();
 
   const int32_t damage = std::min(hits * kDamagePerMine, state.Strength);

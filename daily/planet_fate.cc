@@ -37,7 +37,7 @@ void DestroyPlanet(EncounterState& state, PlanetRecord& planet, uint16_t number)
                         state.player.user.TraderName());
   // The planet stands in this sector: the sectors of the others never reach this step.
   SectorRecord& sector = state.sector;
-  sector.SetNavHazard(HeldSum<uint8_t>(sector.NavHazard(), kPlanetWreckHazard));
+  sector.SetNavHazard(WrappedHazard(sector.NavHazard(), kPlanetWreckHazard));
   state.WriteSector();
   planet.SetInUse(0);
   state.run.files.WritePlanet(number, planet);

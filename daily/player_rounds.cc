@@ -16,6 +16,10 @@
 namespace zorv::daily {
 namespace {
 
+void WriteOwnShip(DailyRun& run, const PlayerInPlay& player) {
+  if (player.ship_number() != 0) run.files.WriteShip(player.ship_number(), player.ship);
+}
+
 void ReturnHome(DailyRun& run, PlayerInPlay& player) {
   const UserRecord& user = player.user;
   if (user.Sector() == run.HomeSector) return;
@@ -35,7 +39,7 @@ void UpgradeShip(DailyRun& run, PlayerInPlay& player, bool new_ship) {
     return;
   }
   player.ship.SetShipClass(static_cast<uint8_t>(best));
-  run.files.WriteShip(player.ship_number(), player.ship);
+  WriteOwnShip(run, player);
 }
 
 // The restock fills the ship up and empties its limpet field; the limpet stays on the hull here,
@@ -47,7 +51,7 @@ void RestockShip(DailyRun& run, PlayerInPlay& player) {
   const OwnerCode limpet = player.ship.LimpetOwner();
   RestockFactionShip(run.random, player.ship.ShipClass(), player.ship);
   player.ship.SetLimpetOwner(limpet);
-  run.files.WriteShip(player.ship_number(), player.ship);
+  WriteOwnShip(run, player);
 }
 
 }  // namespace
@@ -73,12 +77,12 @@ void PlayRounds(DailyRun& run, PlayerInPlay& player, bool new_ship) {
     run.out.Line(player_line::Start() + "Deleting " + player_line::Name(user) + "'s Messages...");
     DeletePlayerMessages(run.files, run.out, player.user_number);
   }
-  if (player.ship_number() != 0) {
-    UpgradeShip(run, player, new_ship);
-    RestockShip(run, player);
-    SweepLimpets(run, player);
-    ChaseActivatedLimpets(run, player);
-  }
+  // A player who lost his ship on the way home goes through these steps too, with their lines
+  // and draws; only his ship is not written (record 0 holds no ship).
+  UpgradeShip(run, player, new_ship);
+  RestockShip(run, player);
+  SweepLimpets(run, player);
+  ChaseActivatedLimpets(run, player);
   if (user.Turns() > 0 && player.ship_number() != 0) {
     run.files.ReadShip(player.ship_number(), player.ship);
     Hunt(run, player);

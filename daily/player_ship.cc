@@ -2,6 +2,7 @@
 
 #include "core/faction/faction_context.h"
 #include "core/faction/faction_ship.h"
+#include "core/hostdata/field_arithmetic.h"
 #include "core/hostdata/owner_code.h"
 #include "core/hostdata/record_scans.h"
 #include "core/hostdata/ship_types.h"
@@ -56,7 +57,7 @@ void SelfDestruct(DailyRun& run, PlayerInPlay& player) {
   user.SetKilledBy(kSelfDestructed);
   user.SetLastDay(LockOutDay(config.CurrentDay(), config.DeathDelay()));
   user.SetTurns(0);
-  user.SetTimesKilled(static_cast<uint8_t>(user.TimesKilled() + 1));
+  user.SetTimesKilled(HeldSum<uint8_t>(user.TimesKilled(), 1));
   user.SetSector(run.HomeSector);
   run.files.WriteUser(player.user_number, user);
 }

@@ -45,8 +45,15 @@ bool RemoveWithRecord(const Removal& removal, const std::string& path) {
     return false;
   }
   RemoveFaction(removal, &record);
+  // A read error part-way is not the end of the file: the lines after it are the only record of
+  // those sectors' old names.
+  const bool read_whole = !record.failed();
   record.Close();
-  return true;
+  if (!read_whole) {
+    removal.out.Line(Red(Mark() + "Error Reading Uninstall data file ") +
+                     LightRed(kUninstallFileName) + Red("; it is kept."));
+  }
+  return read_whole;
 }
 
 void DeleteModuleFiles(const ModuleFolder& folder) {

@@ -124,9 +124,10 @@ uint16_t CreateFactionCorporation(const FactionContext& context) {
     context.out.Line(Words(Mark(1) + "Updating Configuration - Allowing ") +
                      Value(IntToText(members)) + Words(" members on each corporation..."));
     files.config().SetMaxCorpMembers(static_cast<uint8_t>(members));
-    // The members the faction needs must be allowed before they join: a configuration that
-    // cannot be written stops the installation like one that cannot be read.
-    if (!files.WriteGameConfig()) StopProgram(exit_code::kFailure);
+    // A configuration that cannot be written is reported and the installation goes on: the
+    // territory is converted already and ZORVASHI.DAT is written only at the end, so a stop here
+    // would leave a faction that the uninstaller cannot find to remove.
+    files.WriteGameConfig();
   }
   CorpRecord corp;
   files.ReadCorp(number, corp);

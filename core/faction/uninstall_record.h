@@ -75,8 +75,10 @@ class UninstallReader {
   // Returns 0 or the I/O error number (2 when the file does not exist).
   int Open(const std::string& path);
   bool is_open() const { return file_.is_open(); }
-  // The next line, parsed; false at the end of the file.
+  // The next line, parsed; false at the end of the file or on a read error.
   bool Next(UninstallEntry& entry);
+  // Whether the reading stopped on a read error rather than at the end of the file.
+  bool failed() const { return file_.is_open() && file_.failed(); }
   void Close() { file_.Close(); }
 
  private:

@@ -2,8 +2,9 @@
 #define ZORV_CORE_HOSTDATA_FIELD_ARITHMETIC_H_
 
 // Arithmetic on the values of record fields that never wraps: a result beyond what the field can
-// hold stays at the field's end. A counter that wrapped would turn a hazard of 250 into 19 after
-// +25, or a run of deaths back to none; a strength that wrapped would raise a dead ship.
+// hold stays at the field's end. A counter that wrapped would turn a run of deaths back to none;
+// a strength that wrapped would raise a dead ship. The one exception is a sector's hazard, which
+// the game keeps as a byte with no upper bound enforced: it wraps, everywhere alike.
 
 #include <cmath>
 #include <cstdint>
@@ -22,6 +23,11 @@ constexpr Field HeldSum(Field value, int64_t delta) {
     return std::numeric_limits<Field>::min();
   }
   return static_cast<Field>(sum);
+}
+
+// A sector's NavHazard raised by delta percent, wrapping as its byte does (250 + 25 is 19).
+constexpr uint8_t WrappedHazard(uint8_t hazard, int delta) {
+  return static_cast<uint8_t>(hazard + delta);
 }
 
 // A wide value held within the 32-bit signed range.

@@ -1,5 +1,6 @@
 #include "core/session/session.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,18 @@ void Session::Finish() {
   console.GotoXY(1, 24);
 }
 
+std::string ElapsedTimeText(double milliseconds, bool grouped) {
+  if (grouped) return Trim(FormatThousands(milliseconds, 10, 2));
+  char plain[32];
+  std::snprintf(plain, sizeof plain, "%.2f", milliseconds);
+  return plain;
+}
+
 void Session::ReportElapsedTime() {
   const Timer& timer = runtime_.timer;
   const double ms = timer.ElapsedMilliseconds(start_stamp_, timer.Read());
   out().Line(AnsiRed() + Mark() + "Elapsed Time: " + AnsiLightRed() +
-             Trim(FormatThousands(ms, 10, 2)) + AnsiRed() + " milliseconds...");
+             ElapsedTimeText(ms, options_.group_elapsed_time) + AnsiRed() + " milliseconds...");
 }
 
 void Session::ConfineOutputBelowBanner() {

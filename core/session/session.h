@@ -38,6 +38,9 @@ struct SessionOptions {
   bool read_install_record = false;
   // The screen is given back whole at the end (all but the turn reset, which never narrows it).
   bool restore_screen = true;
+  // The daily run shows its elapsed time with thousands separators (12,345.67); the utilities
+  // show the plain number (12345.67).
+  bool group_elapsed_time = false;
   // Where the module's own files are; empty is the current directory.
   std::string module_dir;
   // The guards before the game's files change: the folder's run lock, taken at start-up before
@@ -45,6 +48,10 @@ struct SessionOptions {
   // settings ask).
   bool guard_game_files = true;
 };
+
+// The number of the elapsed-time line: two decimals, no spaces, with or without thousands
+// separators ("12,345.68" or "12345.68").
+std::string ElapsedTimeText(double milliseconds, bool grouped);
 
 class Session {
  public:
@@ -65,7 +72,7 @@ class Session {
   // restored. A break requested by a signal on the way stops the program here with exit 130.
   void Finish();
 
-  // The elapsed-time line alone, e.g. "» Elapsed Time: 12,345.67 milliseconds...".
+  // The elapsed-time line alone, e.g. "» Elapsed Time: 12,345.67 milliseconds..." (or 12345.67).
   void ReportElapsedTime();
   // Output scrolls from the cursor's row to row 23, so that the banner stays on screen.
   void ConfineOutputBelowBanner();

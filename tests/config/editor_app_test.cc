@@ -100,7 +100,7 @@ TEST_F(EditorAppTest, SaveWritesTheEditsAndKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(dir_.File("ZORVASHI.000")), content);
   const std::string saved = ReadFile(Ini());
   EXPECT_NE(saved.find("\r\nInitialPlanetFuelOre=5000\r\n"), std::string::npos);
-  EXPECT_NE(saved.find("\r\nInitialPlanetOrganics=1\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\nInitialPlanetOrganics=0\r\n"), std::string::npos);  // as read
 }
 
 TEST_F(EditorAppTest, AFailedSaveIsShownAndTheOldSettingsStay) {

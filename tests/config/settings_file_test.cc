@@ -147,15 +147,28 @@ TEST_F(SettingsFileTest, HandEditedValuesShowWhatTheProgramsWouldRunOn) {
   EXPECT_TRUE(settings.AllowPhotons);
   EXPECT_FALSE(settings.AllowClaimPlanets);
   EXPECT_FALSE(settings.UseDeathDelay);
-  EXPECT_EQ(settings.InitialPlanetCitadel, 6);  // 300 is 44 in a byte, brought to 6
-  EXPECT_EQ(settings.InitialPlanetFuelOre, 1);  // garbage is 0, brought to 1
-  EXPECT_EQ(settings.InitialPlanetFighters, 1000000);
-  EXPECT_EQ(settings.RestockPlanetShields, 1);
+  EXPECT_EQ(settings.InitialPlanetCitadel, 44);  // 300 in a byte, shown as the programs read it
+  EXPECT_EQ(settings.InitialPlanetFuelOre, 0);   // garbage is 0
+  EXPECT_EQ(settings.InitialPlanetFighters, 99999999);
+  EXPECT_EQ(settings.RestockPlanetShields, -5);
   EXPECT_EQ(settings.DroppedFighterMode, fighter_mode::kOffensive);
   EXPECT_EQ(settings.MaxFightersToDrop, 1000);  // the whole value, not its low byte
   EXPECT_EQ(settings.DaysToRun, "1357");
-  EXPECT_EQ(settings.PlanetCreationOdds, 1);  // missing: 0, brought to 1
+  EXPECT_EQ(settings.PlanetCreationOdds, 0);  // missing: 0, as the programs read it
   EXPECT_EQ(settings.FactionPassword, kBuiltInFactionPassword);
+}
+
+// A value outside the editor's range that the operator never touched is saved as it was read:
+// the reading programs' built-in citadel level 7 (with its interdictor) stays 7.
+TEST_F(SettingsFileTest, AnUntouchedValueOutsideItsRangeIsSavedAsRead) {
+  WriteFile(Ini(),
+            "[PLANETS]\r\nInitialPlanetCitadel=7\r\n[ADVANCEMENT]\r\nPlanetCreationOdds=0\r\n");
+  ModuleSettings settings = EditorDefaultSettings();
+  ASSERT_TRUE(EditorReadSettings(Ini(), settings));
+  ASSERT_EQ(Save(settings).status, SaveResult::Status::kSaved);
+  const std::string saved = ReadFile(Ini());
+  EXPECT_NE(saved.find("\r\nInitialPlanetCitadel=7\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\nPlanetCreationOdds=0\r\n"), std::string::npos) << saved;
 }
 
 TEST_F(SettingsFileTest, GarbageFilesNeverFailAndStayUntouched) {
@@ -171,9 +184,6 @@ TEST_F(SettingsFileTest, GarbageFilesNeverFailAndStayUntouched) {
     WriteFile(Ini(), content);
     ModuleSettings settings = EditorDefaultSettings();
     ASSERT_TRUE(EditorReadSettings(Ini(), settings));
-    ModuleSettings clamped = settings;
-    ClampToEditorRanges(clamped);
-    EXPECT_EQ(settings, clamped);
     EXPECT_EQ(ReadFile(Ini()), content);
   }
 }

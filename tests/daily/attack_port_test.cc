@@ -23,6 +23,18 @@ TEST_F(AttackPortTest, APortFallsOutsideTheTerritory) {
   EXPECT_EQ(player.user.Experience(), 25);
 }
 
+// The hazard is a byte with no cap: a wreck in a sector at 250 leaves 19, as the game's field
+// wraps (the same rule as a destroyed planet's +20 on a restock day).
+TEST_F(AttackPortTest, TheWrecksHazardWrapsLikeTheGamesByte) {
+  Here().SetPortNumber(4);
+  Here().SetNavHazard(250);
+  universe.ports.at(4).SetPortName("Sol");
+  universe.ports.at(4).SetInUse(1);
+  settings.DestroyPortOdds = 100;
+  Meet();
+  EXPECT_EQ(Sector(kSector).NavHazard(), 19);
+}
+
 // Inside the territory, with odds of 0, or with a port number beyond MaxPorts, no port falls.
 TEST_F(AttackPortTest, APortStandsWhereItMay) {
   struct Case {

@@ -167,7 +167,10 @@ TEST_F(PlayerRoundsTest, AfterTheShipIsLostNoShipRecordIsWritten) {
   player.user.SetTurns(30);
   PlayRounds(run(), player, false);
   EXPECT_EQ(ReadFile(GameFile("TWSHIP.DAT")), ships);
-  EXPECT_EQ(CountWith(ReportLines(), "Restocking"), 0);
+  // The steps of his rounds still run and report (only the ship is not written); the hunt needs
+  // a ship.
+  EXPECT_EQ(CountWith(ReportLines(), "Restocking"), 1);
+  EXPECT_EQ(CountWith(ReportLines(), "Scanning for Activated Limpets"), 1);
   EXPECT_EQ(CountWith(ReportLines(), "goes hunting"), 0);
 }
 

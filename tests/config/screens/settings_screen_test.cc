@@ -111,11 +111,13 @@ TEST(SettingsScreenTest, ShowsTheValuesOfAGivenSettingsFile) {
   EXPECT_EQ(Shown(global.before_key(0), Screen("[GLOBAL SETTINGS]"), 1),
             "/srv/TW/Data" + std::string(42, ' '));
 
-  ScriptedTerminal planets;
+  // Missing keys read as 0, as the programs read them; 0 is below the first field's range, so
+  // the operator gives it a value before Escape leaves the field.
+  ScriptedTerminal planets(Typed("1"));
   RunScreen(planets, "[PLANETARY SETTINGS]", settings);
   EXPECT_EQ(Shown(planets.before_key(0), Screen("[PLANETARY SETTINGS]"), 6), "2");
   EXPECT_EQ(Shown(planets.before_key(0), Screen("[PLANETARY SETTINGS]"), 14), "4321   ");
-  EXPECT_EQ(Shown(planets.before_key(0), Screen("[PLANETARY SETTINGS]"), 1), "1      ");
+  EXPECT_EQ(Shown(planets.before_key(0), Screen("[PLANETARY SETTINGS]"), 1), "0      ");
 
   ScriptedTerminal advancement;
   RunScreen(advancement, "[ADVANCEMENT SETTINGS]", settings);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,6 +155,20 @@ TEST_F(FactionSetupTest, TheConfigurationIsRaisedToTheNumberOfPlayers) {
   expected.SetMaxCorpMembers(4);
   EXPECT_EQ(DifferingOffsets(Stored<GameConfigRecord>("TWCFIG.DAT", 0).bytes(), expected.bytes()),
             NoOffsets());
+}
+
+TEST_F(FactionSetupTest, AConfigurationThatCannotBeWrittenIsReportedAndTheCorporationMade) {
+  settings.AllowAllToPlay = 4;
+  universe.config.SetMaxCorpMembers(3);
+  Open();
+  std::filesystem::remove(PathOf("TWCFIG.DAT"));
+  std::filesystem::create_directory(PathOf("TWCFIG.DAT"));  // no file can be written there
+  CreateFactionCorporation(Context());
+  EXPECT_EQ(lines().at(2), "**ERROR** [5] - File access denied.");
+  bool made = false;
+  for (int n = 1; n <= 50; ++n)
+    made |= Stored<CorpRecord>("TWCORP.DAT", n).CorpName() == kFactionCorpName;
+  EXPECT_TRUE(made) << "the installation went on";
 }
 
 TEST_F(FactionSetupTest, TheConfigurationIsNeverRaisedBeyondThePlayersThereAre) {

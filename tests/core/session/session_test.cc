@@ -63,6 +63,14 @@ class SessionTest : public ::testing::Test {
   std::unique_ptr<Session> session_;
 };
 
+TEST(ElapsedTimeTextTest, TheDailyRunGroupsThousandsTheUtilitiesDoNot) {
+  EXPECT_EQ(ElapsedTimeText(12345.678, true), "12,345.68");
+  EXPECT_EQ(ElapsedTimeText(12345.678, false), "12345.68");
+  EXPECT_EQ(ElapsedTimeText(0.5, true), "0.50");
+  EXPECT_EQ(ElapsedTimeText(0.5, false), "0.50");
+  EXPECT_EQ(ElapsedTimeText(1234567.891, false), "1234567.89");
+}
+
 TEST_F(SessionTest, TheModulesFilesAreFoundInItsFolder) {
   SessionOptions options;
   options.read_install_record = true;
