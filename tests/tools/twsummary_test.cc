@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/faction/faction_data.h"
+#include "core/faction/uninstall_record.h"
 #include "core/runtime/ansi.h"
+#include "tests/support/temp_dir.h"
 #include "tools/twsummary/day_summary.h"
 #include "tools/twsummary/log_events.h"
+#include "tools/twsummary/removal_check.h"
+#include "tools/universe/universe.h"
 
 namespace zorv {
 namespace {
@@ -71,6 +76,34 @@ TEST(DaySummaryTest, PlayerStates) {
   EXPECT_EQ(PlayerState(user, 145, 100), "out of the game for 1 day");
   user.SetLastDay(103);
   EXPECT_EQ(PlayerState(user, 145, 100), "out of the game for 3 days");
+}
+
+TEST(RemovalCheckTest, NamesWhatIsLeftAndWhatWasNotRestored) {
+  testing::TempDir temp;
+  UniverseOptions options;
+  options.sectors = 100;
+  GenerateUniverse(options, temp.path().string());
+  GameSnapshot game = ReadGameSnapshot(temp.path().string());
+  const std::string old_name = game.Sector(7).NebulaName();
+  const std::string record = UninstallLine(7, old_name) + UninstallLine(0, "Nowhere");
+  const RemovalCheck clean = CheckRemoval(game, record, {7, 2});
+  EXPECT_TRUE(clean.clean());
+  EXPECT_EQ(clean.converted, 1);  // the line of sector 0 names no sector of the universe
+
+  // Sector 7 still in the faction's nebula: not restored, and a faction record left.
+  std::string bytes = game.sectors.bytes();
+  SectorRecord sector = game.Sector(7);
+  sector.SetNebulaName(kHomeNebulaName);
+  std::copy(sector.bytes().begin(), sector.bytes().end(), bytes.begin() + 7 * SectorRecord::kSize);
+  game.sectors = RecordBlock(bytes, SectorRecord::kSize);
+  const RemovalCheck left = CheckRemoval(game, record, {7, 2});
+  EXPECT_FALSE(left.clean());
+  EXPECT_EQ(left.restored, 0);
+  ASSERT_EQ(left.left.size(), 1u);
+  EXPECT_EQ(left.left[0], "sector 7 belongs to the faction");
+  ASSERT_EQ(left.not_restored.size(), 1u);
+  EXPECT_NE(left.not_restored[0].find("sector 7 is called \"Vosskendar C-5 Nebulae\""),
+            std::string::npos);
 }
 
 }  // namespace
