@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/runtime/program_info.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_dir.h"
 
@@ -80,6 +81,10 @@ TEST(InstallPrefixTest, ProgramsAndPagesLandInThePrefix) {
               &err),
         0);
     EXPECT_EQ(err, "");
+    // The page names the version the program answers with.
+    EXPECT_NE(ReadFile(page.string())
+                  .find("\"" + std::string(program) + " " + std::string(ProgramVersion()) + "\""),
+              std::string::npos);
     EXPECT_NE(ReadFile(temp.File("shell.out")).find("EXIT STATUS"), std::string::npos);
   }
 }
