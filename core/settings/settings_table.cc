@@ -30,8 +30,8 @@ constexpr SettingDescriptor kSettings[] = {
                  "the game's data directory, where TWUSER.DAT and the other game files are (letter "
                  "case kept)"),
     ZORV_SETTING("GLOBAL", FactionPassword, kPassword, "51804937", "51804937", 0, 0,
-                 "the password of the faction's players, ships and corporation (no screen of the "
-                 "editor shows it)"),
+                 "the password of the faction's players, ships and corporation; set your own (no "
+                 "screen of the editor shows it)"),
 
     ZORV_SETTING("PLANETS", InitialPlanetFuelOre, kNumber, "10000", "1000000", 1, kMillion,
                  "fuel ore on a new faction planet"),

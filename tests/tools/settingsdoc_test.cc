@@ -33,6 +33,8 @@ TEST(SettingsDocTest, EveryKeyHasARowWithItsMeaning) {
   }
   EXPECT_NE(table.find("| MISCELLANEOUS | `TurnsPerDay` | `100` | `250` | 0 to 65535 | "),
             std::string::npos);
+  // The password's value is not published.
+  EXPECT_EQ(table.find("51804937"), std::string::npos);
   // A README without the markers is left as it is.
   EXPECT_EQ(WithSettingsTable("no table\n"), "no table\n");
 }

@@ -64,9 +64,12 @@ std::string SettingsMarkdownTable() {
       "| Section | Key | Built-in | Editor offers | Values | Meaning |\n"
       "|---|---|---|---|---|---|\n";
   for (const SettingDescriptor& setting : SettingDescriptors()) {
+    // A password is not printed in a document that is published with the program.
+    const bool secret = setting.kind == SettingKind::kPassword;
     table += "| " + std::string(setting.section) + " | `" + std::string(setting.key) + "` | " +
-             Shown(setting.built_in) + " | " + Shown(setting.editor_default) + " | " +
-             Range(setting) + " | " + std::string(setting.description) + " |\n";
+             (secret ? "(built in)" : Shown(setting.built_in)) + " | " +
+             (secret ? "(built in)" : Shown(setting.editor_default)) + " | " + Range(setting) +
+             " | " + std::string(setting.description) + " |\n";
   }
   return table;
 }
