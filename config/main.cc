@@ -7,10 +7,13 @@
 #include "config/curses_terminal.h"
 #include "config/editor_app.h"
 #include "core/runtime/exit_codes.h"
+#include "core/runtime/program_info.h"
 
 // zorvcfg: the full-screen editor of ZORVASHI.INI in the current folder. The start-up switches
-// of the other programs (NOIDLE, K) are accepted and change nothing here.
-int main() {
+// of the other programs (NOIDLE, K) are accepted and change nothing here; --help and --version
+// are answered without a terminal.
+int main(int argc, char** argv) {
+  if (const auto answer = zorv::AnswerInfoRequest("zorvcfg", argc, argv)) return *answer;
   std::string error;
   int code = zorv::exit_code::kFailure;
   try {

@@ -3,7 +3,8 @@
 # packages named on the command line are installed with them.
 set -euo pipefail
 
-packages=(g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang-format-14 "$@")
+packages=(g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang-format-14
+  man-db groff-base "$@")
 
 missing=()
 for p in "${packages[@]}"; do

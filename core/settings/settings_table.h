@@ -42,6 +42,8 @@ struct SettingDescriptor {
   int32_t max;
   // A key added after files were first written: missing or empty, it reads as built_in.
   bool missing_reads_as_built_in = false;
+  // What the key does, in one line, for the README's table of settings.
+  std::string_view description = "";
 };
 
 // All keys, section by section.
