@@ -2,7 +2,9 @@
 // It looks only at descriptors of files inside the folder named by ZORV_FAULT_DIR, counts their
 // reads and writes, and makes the ZORV_FAULT_AT-th one of the kind ZORV_FAULT_OP (read or write)
 // fail with EIO (ZORV_FAULT_KIND=error) or, for a write, write the first half of its bytes and
-// say so (ZORV_FAULT_KIND=short). What it saw goes to the file named by ZORV_FAULT_REPORT:
+// say so (ZORV_FAULT_KIND=short). ZORV_FAULT_DELAY_US makes every write of a game file wait that
+// many microseconds first, a slow disk that spreads a run over time. What it saw goes to the file
+// named by ZORV_FAULT_REPORT:
 //
 //   count <reads> <writes>                     at the end of the process
 //   fault <call> <path> <offset> <size> <old>  the failed operation; for a write, <old> is the
@@ -45,6 +47,7 @@ struct Plan {
   Op op = Op::kNone;
   long at = 0;
   bool short_write = false;
+  long delay_us = 0;
 };
 
 // Never destroyed: the count is reported by a destructor at the process's end.
@@ -63,6 +66,7 @@ const Plan& GetPlan() {
     if (const char* at = std::getenv("ZORV_FAULT_AT")) p.at = std::atol(at);
     const char* kind = std::getenv("ZORV_FAULT_KIND");
     p.short_write = kind && std::strcmp(kind, "short") == 0;
+    if (const char* delay = std::getenv("ZORV_FAULT_DELAY_US")) p.delay_us = std::atol(delay);
     return made;
   }();
   return *plan;
@@ -124,6 +128,11 @@ std::string OldBytes(int fd, off_t offset, size_t size) {
 // Whether this operation of a game file is the one to fail; counts it.
 bool Fails(Op op, const std::string& path, const char* call, off_t offset, size_t size, int fd) {
   if (path.empty()) return false;
+  if (op == Op::kWrite && GetPlan().delay_us > 0) {
+    const int saved_errno = errno;
+    ::usleep(static_cast<useconds_t>(GetPlan().delay_us));
+    errno = saved_errno;
+  }
   const long count = op == Op::kRead ? ++g_reads : ++g_writes;
   const Plan& plan = GetPlan();
   if (g_fired || plan.op != op || count != plan.at) return false;
