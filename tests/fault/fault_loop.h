@@ -60,7 +60,6 @@ class FaultLoopTest : public ::testing::Test {
     const ProgramRun run =
         RunWithFault(program, RunDir(), GameDir(), FaultPlan{}, ReportPath(), input);
     EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
-    if (std::getenv("ZORV_FAULT_SHOW")) std::printf("%s\n", run.out.c_str());
     return ReadFaultReport(ReportPath());
   }
 
