@@ -11,6 +11,7 @@
 #include "core/faction/faction_data.h"
 #include "core/faction/faction_setup.h"
 #include "core/faction/uninstall_record.h"
+#include "core/hostdata/record_scans.h"
 #include "core/nav/lane_finder.h"
 #include "core/runtime/ansi.h"
 #include "core/runtime/exit_codes.h"
@@ -111,6 +112,7 @@ class Installation {
       ReportNoNebula(out_);
       StopProgram(exit_code::kFailure);
     }
+    RecordHomeFirst(home->home_sector);
     game_changed_ = true;
     ConvertTerritory(files_, out_, session_.lanes(), record_, *home);
     CreateFaction(home->home_sector);
@@ -126,6 +128,21 @@ class Installation {
       return;
     }
     ReportIoError(out_, error, "creating: " + std::string(kInstallRecordFileName));
+    session_.CloseGameFiles();
+    ReportCannotInstall(out_, " could not be installed, due to the inability to create the data",
+                        {"file ZORVASHI.DAT."});
+    StopProgram(exit_code::kCannotInstall);
+  }
+
+  // ZORVASHI.DAT names the home sector and the corporation the faction will take before the
+  // first game record changes: an installation stopped from there on (a failed write, a signal)
+  // leaves the uninstaller what it needs to take back what was done. A file that cannot be
+  // written stops the installation while there is nothing to undo.
+  void RecordHomeFirst(uint16_t home_sector) {
+    const uint16_t corporation = FindEmptyCorp(files_);
+    int error = 0;
+    if (WriteInstallRecord(dat_path_, home_sector, corporation, &error)) return;
+    ReportIoError(out_, error, "writing: " + std::string(kInstallRecordFileName));
     session_.CloseGameFiles();
     ReportCannotInstall(out_, " could not be installed, due to the inability to create the data",
                         {"file ZORVASHI.DAT."});

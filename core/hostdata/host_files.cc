@@ -180,8 +180,9 @@ bool HostFiles::OpenOrMissing(FileId id) {
   const std::string path = PathOf(id);
   const int opened = Pending() ? pending_io_ : file(id).Open(path);
   if (opened == io_error::kFileNotFound) return true;
-  // A journal that cannot be opened shows at its first line, which then stops the program.
-  if (id == kJournal) return false;
+  // A journal that is there but cannot be opened stops the program here, before anything is
+  // written, as the other files do: left to show at its first line, it would stop a run half
+  // way through its work.
   OrStop(
       id, [&] { return opened; }, [&] { return "OPENING " + path; });
   return false;

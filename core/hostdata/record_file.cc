@@ -100,6 +100,22 @@ int RecordFile::Read(int32_t number, uint8_t* record) const {
   return io_error::kNone;
 }
 
+// A write cut short left part of the new record on disk. Past the end of the file, the file is cut
+// back to its old end; in place (a full disk does not cut those, but a network file system may),
+// the old record is written again, so that the record reads as it was.
+void RecordFile::TakeBack(std::size_t offset) {
+  if (offset + record_size_ > content_.size()) {
+    [[maybe_unused]] const int ignored =
+        ::ftruncate(file_.get(), static_cast<off_t>(content_.size()));
+    return;
+  }
+  ssize_t written;
+  do {
+    written =
+        ::pwrite(file_.get(), content_.data() + offset, record_size_, static_cast<off_t>(offset));
+  } while (written < 0 && errno == EINTR);
+}
+
 int RecordFile::Write(int32_t number, const uint8_t* record) {
   if (!file_.valid()) return io_error::kFileNotOpen;
   if (number < 0) return io_error::kDiskWriteError;
@@ -110,12 +126,7 @@ int RecordFile::Write(int32_t number, const uint8_t* record) {
   } while (written < 0 && errno == EINTR);
   if (written != static_cast<ssize_t>(record_size_)) {
     const int error = written < 0 ? errno : ENOSPC;
-    // A record cut short at the end of the file is taken back; in place nothing was allocated,
-    // so nothing was cut.
-    if (offset + record_size_ > content_.size()) {
-      [[maybe_unused]] const int ignored =
-          ::ftruncate(file_.get(), static_cast<off_t>(content_.size()));
-    }
+    if (written > 0) TakeBack(offset);
     const int mapped = IoErrorFromErrno(error, path_);
     return mapped == io_error::kDiskReadError ? io_error::kDiskWriteError : mapped;
   }

@@ -47,6 +47,7 @@ class RecordFile {
 
  private:
   int Load();
+  void TakeBack(std::size_t offset);
 
   std::string name_;
   std::size_t record_size_;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,34 +125,14 @@ TEST_F(JournalTest, LinesAreAppendedCutAt160AndStamped) {
 }
 
 TEST_F(JournalTest, AJournalThatCannotBeWrittenStopsWithExitCodeOne) {
-  // A folder in the journal's place cannot be opened, which shows only at the first line; a full
-  // disk takes nothing.
-  const struct {
-    const char* what;
-    bool folder;
-    Lines report;
-  } cases[] = {
-      {"folder",
-       true,
-       {"**ERROR** [103] - File not open.",
-        "This error occurred: SEEKING During WRITE, Record #0, " + PathOf("TWOPENG.DAT")}},
-      {"full disk",
-       false,
-       {"**ERROR** [101] - Disk write error.",
-        "This error occurred: WRITING Record #1, " + PathOf("TWOPENG.DAT")}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    universe.Write(tmp_.path().string());
-    fs::remove(PathOf("TWOPENG.DAT"));
-    if (c.folder) fs::create_directory(PathOf("TWOPENG.DAT"));
-    HostFiles& files = OpenWritten();
-    std::optional<testing::FileSizeLimit> disk_full;
-    if (!c.folder) disk_full.emplace(0);
-    EXPECT_EQ(ExitCodeOf([&] { files.WriteJournal("A line"); }), exit_code::kFailure);
-    EXPECT_EQ(lines(), c.report);
-    fs::remove(PathOf("TWOPENG.DAT"));
-  }
+  // A full disk takes nothing. (A journal that cannot be opened stops the opening of the files.)
+  universe.Write(tmp_.path().string());
+  fs::remove(PathOf("TWOPENG.DAT"));
+  HostFiles& files = OpenWritten();
+  testing::FileSizeLimit disk_full(0);
+  EXPECT_EQ(ExitCodeOf([&] { files.WriteJournal("A line"); }), exit_code::kFailure);
+  EXPECT_EQ(lines(), (Lines{"**ERROR** [101] - Disk write error.",
+                            "This error occurred: WRITING Record #1, " + PathOf("TWOPENG.DAT")}));
 }
 
 }  // namespace

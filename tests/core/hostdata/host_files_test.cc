@@ -262,6 +262,12 @@ TEST_F(OpenTest, MessageAndJournalFilesThatCannotBeOpenedOrCreated) {
        4,
        {"**ERROR** [5] - File access denied.",
         "This error occurred: RESETTING " + PathOf("TWSMF.DAT") + " in FindEmptyMessage()"}},
+      // A journal that is there but cannot be opened stops the run before anything is written.
+      {"TWOPENG.DAT",
+       true,
+       11,
+       {"**ERROR** [5] - File access denied.",
+        "This error occurred: OPENING " + PathOf("TWOPENG.DAT")}},
       {"TWOPENG.DAT",
        false,
        11,

@@ -1,0 +1,55 @@
+// The installer with one read or one write of a game file failing, for every N (a sample in the
+// normal test run, all of them in scripts/faults.sh), on a small generated universe: each run
+// stops with the file's exit code and report, the log closed, nothing written after the fault,
+// and the sysop can go on: the uninstaller where the installer had begun to change the game,
+// then the installer again, succeed.
+
+#include <filesystem>
+
+#include "gtest/gtest.h"
+#include "tests/fault/fault_loop.h"
+#include "tests/support/settings_file.h"
+#include "tools/universe/universe.h"
+
+namespace zorv {
+namespace {
+
+using testing::FaultKind;
+using testing::FaultOp;
+
+class FaultInstallTest : public testing::FaultLoopTest {
+ protected:
+  FaultInstallTest() {
+    UniverseOptions options;
+    options.seed = 5;
+    options.sectors = 300;
+    GenerateUniverse(options, GameDir());
+    testing::WriteSettingsFile(RunFile("ZORVASHI.INI"), testing::PlayingSettings(GameDir()));
+    KeepAsPristine();
+  }
+
+  void GoOn() {
+    if (std::filesystem::exists(RunFile("ZORVASHI.UI"))) ExpectRunsOk("zorvunin");
+    ExpectRunsOk("zorvinst", kAnswer);
+  }
+
+  static constexpr const char* kAnswer = "45\n";
+};
+
+TEST_F(FaultInstallTest, EveryFailedReadOrWriteStopsCleanly) {
+  const testing::FaultReport counted = Count("zorvinst", kAnswer);
+  ASSERT_GT(counted.reads, 0);
+  ASSERT_GT(counted.writes, 20);
+  const auto go_on = [&] { GoOn(); };
+  int injected =
+      InjectEach("zorvinst", kAnswer, FaultOp::kRead, FaultKind::kError, counted.reads, 8, go_on);
+  injected += InjectEach("zorvinst", kAnswer, FaultOp::kWrite, FaultKind::kError, counted.writes,
+                         12, go_on);
+  injected +=
+      InjectEach("zorvinst", kAnswer, FaultOp::kWrite, FaultKind::kShort, counted.writes, 6, go_on);
+  std::printf("zorvinst: %ld reads, %ld writes of game files; %d faults injected\n", counted.reads,
+              counted.writes, injected);
+}
+
+}  // namespace
+}  // namespace zorv
