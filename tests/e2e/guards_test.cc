@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -58,6 +59,28 @@ TEST_F(GuardsTest, ARunTakesACopyOfTheGameFilesFirstAndKeepsTheNewest) {
   fs::remove_all(RunFile("ZORVASHI.BAK"));
   ASSERT_EQ(Run("zorvturn").exit_code, 0);
   EXPECT_TRUE(Backups().empty());
+}
+
+// The documented restore puts a copy's files back in place of the game's, whole.
+TEST_F(GuardsTest, TheRestoreScriptPutsACopyBack) {
+  Prepare();
+  const std::string users_before = Users();
+  ASSERT_EQ(Run("zorvturn").exit_code, 0);  // its copy holds the users as they were before it
+  ASSERT_EQ(Backups().size(), 1u);
+  ASSERT_NE(Users(), users_before);
+  const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::string log = RunFile("restore.out");
+  const std::string command = "bash '" + (source / "scripts/restore-backup.sh").string() + "' '" +
+                              Backups()[0] + "' '" + GameDir() + "' > '" + log + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << testing::ReadFile(log);
+  EXPECT_EQ(Users(), users_before);
+  for (const auto& entry : fs::directory_iterator(GameDir())) {
+    EXPECT_EQ(entry.path().filename().string().rfind(".restore", 0), std::string::npos)
+        << "no temporary file is left";
+  }
+  const std::string no_copy = "bash '" + (source / "scripts/restore-backup.sh").string() + "' '" +
+                              GameDir() + "/nothing' '" + GameDir() + "' > '" + log + "' 2>&1";
+  EXPECT_NE(std::system(no_copy.c_str()), 0);
 }
 
 TEST_F(GuardsTest, ASecondProgramInTheFolderStopsWithExitCode97) {
