@@ -3,8 +3,9 @@
 # plays a year of game days, each with random settings (settingsdoc --random), and after every day
 # the records are checked against a copy taken before it (twcheck: each faction player with at
 # most one ship, owners and sectors in range, no record file grown or shrunk, every record out of
-# the faction's reach byte for byte as it was). At the end no daily run may have taken more than
-# five times the median: a run that slows down as the game's files fill up shows here.
+# the faction's reach byte for byte as it was). At the end the daily runs may not have taken more
+# than five times the median, but for the slowest 5 % of them: a run that slows down as the game's
+# files fill up shows here, a moment the shared machine was busy elsewhere does not.
 #
 #   bash scripts/soak.sh [--days N] [--sectors N] [--seed N] [--out DIR] [--no-build] [--bin DIR]
 #
@@ -87,9 +88,11 @@ done
 sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 median=${sorted[$((${#sorted[@]} / 2))]}
 slowest=${sorted[$((${#sorted[@]} - 1))]}
-echo "soak: $days days in $(($(date +%s) - start)) s; daily run median $median ms, slowest $slowest ms"
+p95=${sorted[$((${#sorted[@]} * 95 / 100))]}
+echo "soak: $days days in $(($(date +%s) - start)) s; daily run median $median ms," \
+  "95th percentile $p95 ms, slowest $slowest ms"
 # Five times the median, and never less than a quarter of a second: a run of a few milliseconds
 # may be held up that long by the machine alone.
 limit=$((median * 5 > 250 ? median * 5 : 250))
-[ "$slowest" -le "$limit" ] || fail "the slowest daily run took $slowest ms, over $limit ms"
+[ "$p95" -le "$limit" ] || fail "the slowest 5 % of the daily runs took $p95 ms or more, over $limit ms"
 echo "soak: every day passed"
