@@ -46,7 +46,7 @@ void RunSettingsScreen(Display& display, const ScreenLayout& layout, ModuleSetti
     if (outcome != FieldTable::Outcome::kUnused || key.kind != KeyKind::kF2) continue;
     const int number = table.current();
     const PickKind pick = layout.fields[static_cast<std::size_t>(number - 1)].pick;
-    if (auto chosen = RunPickList(display, pick, table.spec(number), table.value(number))) {
+    if (auto chosen = RunPickList(display, pick, table.field_spec(number), table.value(number))) {
       table.SetValue(number, *chosen);
     }
   }

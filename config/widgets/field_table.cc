@@ -167,13 +167,13 @@ void FieldTable::Edit(KeyKind kind) {
 
 void FieldTable::Draw(CellScreen& screen) const {
   for (int number = 1; number <= count(); ++number) {
-    const FieldSpec& field = spec(number);
+    const FieldSpec& field = field_spec(number);
     std::string shown = value(number).substr(0, static_cast<std::size_t>(field.width));
     shown.resize(static_cast<std::size_t>(field.width), ' ');
     const bool focus = number == current_;
     screen.Put(field.col, field.row, shown, focus ? theme::kFieldFocus : theme::kField, focus);
   }
-  const FieldSpec& field = spec(current_);
+  const FieldSpec& field = field_spec(current_);
   screen.SetCursor(field.col + std::min(cursor_, field.width - 1), field.row);
   if (!message_.empty()) {
     DrawMessageBox(screen, CenteredMessageColumn(message_), kMessageRow, message_);

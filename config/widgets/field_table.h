@@ -67,7 +67,7 @@ class FieldTable {
 
   int current() const { return current_; }
   int count() const { return static_cast<int>(fields_.size()); }
-  const FieldSpec& spec(int number) const { return fields_[Index(number)]; }
+  const FieldSpec& field_spec(int number) const { return fields_[Index(number)]; }
   const std::string& value(int number) const { return values_[Index(number)]; }
   // Sets a value from outside the table (a pick list); the field shows it at once.
   void SetValue(int number, std::string value);
