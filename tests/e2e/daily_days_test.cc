@@ -60,6 +60,7 @@ class DailyDaysTest : public ::testing::Test {
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [](const std::string& l) {
                                  return l.find("Elapsed Time") != std::string::npos ||
+                                        l.find("Game files copied to") != std::string::npos ||
                                         l.find(kMarker) == std::string::npos;
                                }),
                 lines.end());
