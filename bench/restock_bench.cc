@@ -34,6 +34,7 @@
 #include "daily/daily_run.h"
 #include "daily/expansion.h"
 #include "daily/upkeep.h"
+#include "tests/daily/faction_universe.h"
 #include "tools/universe/universe.h"
 
 namespace zorv {
@@ -53,23 +54,6 @@ std::unique_ptr<Runtime> QuietRuntime() {
   options.seed = 1;
   options.input_fd = ::open("/dev/null", O_RDONLY);
   return std::make_unique<Runtime>(std::move(options));
-}
-
-void WriteSettings(const std::string& path, const ModuleSettings& settings) {
-  IniWriter ini;
-  if (!ini.IniCreate(path)) throw std::runtime_error("cannot write " + path);
-  std::string_view section;
-  for (const SettingDescriptor& setting : SettingDescriptors()) {
-    if (setting.section != section) {
-      section = setting.section;
-      ini.IniWriteSection(section);
-    }
-    const std::string value = FormatSettingValue(settings, setting);
-    if (!value.empty() || setting.kind != SettingKind::kFighterMode) {
-      ini.IniWriteKey(setting.key, value);
-    }
-  }
-  if (!ini.IniClose()) throw std::runtime_error("cannot write " + path);
 }
 
 uint16_t FreeCorporation(const Universe& u) {
@@ -156,7 +140,7 @@ class RestockDay {
     settings.PathToTW = (root_ / "game").string() + "/";
     settings.EnableLogging = false;
     settings.PlanetCreationOdds = 100;
-    WriteSettings((root_ / "ZORVASHI.INI").string(), settings);
+    daily::testing::WriteModuleSettings((root_ / "ZORVASHI.INI").string(), settings);
     WriteText("ZORVASHI.DAT", std::to_string(faction_.home_sector) + "\r\n" +
                                   std::to_string(faction_.corporation) + "\r\n");
     runtime_ = QuietRuntime();
