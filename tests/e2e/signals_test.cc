@@ -49,7 +49,11 @@ class BackgroundRun {
   // slow_game_dir: the game folder whose writes the fault library slows down; empty for none.
   BackgroundRun(const std::string& run_dir, const std::string& out_path,
                 const std::string& slow_game_dir = {})
-      : out_path_(out_path) {
+      : out_path_(out_path), log_path_(run_dir + "/ZORVASHI.LOG") {
+    // Emptied here, not in the child: the last run's account or log must not pass for this
+    // run's banner.
+    std::filesystem::remove(out_path_);
+    std::filesystem::remove(log_path_);
     pid_ = ::fork();
     if (pid_ != 0) return;
     const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -74,12 +78,12 @@ class BackgroundRun {
     ::_exit(127);
   }
 
-  // Once the banner is out the break handlers are in place.
-  bool WaitForBanner() {
+  // Once the banner is out the break handlers are in place; once the log has its header, a
+  // stop writes the log's footer.
+  bool WaitForBannerAndLog() {
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (Clock::now() < deadline) {
-      struct stat info {};
-      if (::stat(out_path_.c_str(), &info) == 0 && info.st_size > 0) return true;
+      if (NonEmpty(out_path_) && NonEmpty(log_path_)) return true;
       std::this_thread::sleep_for(milliseconds(1));
     }
     return false;
@@ -103,7 +107,13 @@ class BackgroundRun {
   }
 
  private:
+  static bool NonEmpty(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && info.st_size > 0;
+  }
+
   std::string out_path_;
+  std::string log_path_;
   pid_t pid_ = -1;
   int status_ = -1;
 };
@@ -152,7 +162,7 @@ TEST_F(SignalsTest, ASignalAtAnyMomentStopsTheRunBetweenTwoRecords) {
   // The length of a whole day, from the banner to the end, to draw the moments from.
   Reset();
   BackgroundRun whole(RunDir(), OutPath(), GameDir());
-  ASSERT_TRUE(whole.WaitForBanner());
+  ASSERT_TRUE(whole.WaitForBannerAndLog());
   const auto start = Clock::now();
   ASSERT_EQ(whole.Wait(), 0) << testing::ReadFile(OutPath());
   const auto day = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
@@ -164,13 +174,14 @@ TEST_F(SignalsTest, ASignalAtAnyMomentStopsTheRunBetweenTwoRecords) {
   int stopped = 0;
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     for (int round = 0; round < 3; ++round) {
-      const long delay = moment(draw);
+      // The first one comes at once after the log's header: the earliest moment that counts.
+      const long delay = signal_number == SIGINT && round == 0 ? 0 : moment(draw);
       SCOPED_TRACE(std::string(strsignal(signal_number)) + " after " + std::to_string(delay) +
                    " ms of " + std::to_string(day.count()));
       Reset();
       const auto sizes_before = Sizes();
       BackgroundRun run(RunDir(), OutPath(), GameDir());
-      ASSERT_TRUE(run.WaitForBanner());
+      ASSERT_TRUE(run.WaitForBannerAndLog());
       std::this_thread::sleep_for(milliseconds(delay));
       if (run.Ended()) continue;  // the machine ran it faster this time
       run.Signal(signal_number);
