@@ -12,6 +12,7 @@
 #include "core/runtime/exit_codes.h"
 #include "core/runtime/io_error.h"
 #include "core/runtime/runtime.h"
+#include "core/session/game_guards.h"
 #include "core/settings/install_record.h"
 #include "uninstall/removal.h"
 
@@ -56,9 +57,11 @@ bool RemoveWithRecord(const Removal& removal, const std::string& path) {
   return read_whole;
 }
 
+// The run lock goes too: this run still holds it, and a program started after the unlink finds no
+// installation.
 void DeleteModuleFiles(const ModuleFolder& folder) {
-  for (std::string_view name :
-       {kLaneFileName, kHopsFileName, kPortFileName, std::string_view(kInstallRecordFileName)}) {
+  for (std::string_view name : {kLaneFileName, kHopsFileName, kPortFileName,
+                                std::string_view(kInstallRecordFileName), kLockFileName}) {
     (void)::unlink(folder.Path(name).c_str());
   }
 }

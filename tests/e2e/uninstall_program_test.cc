@@ -225,8 +225,8 @@ TEST_F(UninstallProgramTest, TheFactionGoesAndEverythingElseStays) {
   EXPECT_NE(Journal().back().find(" has been removed from this universe..."), std::string::npos);
   EXPECT_TRUE(HasLine(run, kOutMark + " THE ZOVIRIRADO UNION has been removed from this "
                                       "universe..."));
-  for (const char* name :
-       {"ZORVASHI.UI", "ZORVASHI.DAT", "FEDSPACE.DAT", "MAXHOPS.DAT", "0&9PORTS.DAT"}) {
+  for (const char* name : {"ZORVASHI.UI", "ZORVASHI.DAT", "FEDSPACE.DAT", "MAXHOPS.DAT",
+                           "0&9PORTS.DAT", "ZORVASHI.LCK"}) {
     EXPECT_FALSE(RunFileExists(name)) << name;
   }
   const std::string log = ReadFile(RunFile("ZORVASHI.LOG"));
