@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Injects a fault at every read and every write of a game file that the installer, the daily run
-# and the uninstaller make on a small universe, one run per fault, and checks each stop (the
-# normal test run injects a spread sample of them). Builds into build/ first.
+# Injects a fault at every read and every write of a game file that the installer, the daily run,
+# the turn reset and the uninstaller make on a small universe, one run per fault, and checks each
+# stop (the normal test run injects a spread sample of them). Builds into build/ first.
 #
 #   bash scripts/faults.sh
 set -euo pipefail
