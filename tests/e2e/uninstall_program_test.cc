@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "tests/fault/fault_run.h"
 #include "tests/install/program_folder.h"
 
 namespace zorv {
@@ -270,6 +271,36 @@ TEST_F(UninstallProgramTest, WithoutAReadableUninstallRecordTheSectorsKeepTheirN
     EXPECT_FALSE(RunFileExists("ZORVASHI.DAT"));
     std::filesystem::remove_all(RunFile("ZORVASHI.UI"));
   }
+}
+
+TEST_F(UninstallProgramTest, AReadErrorPartWayRestoresTheLinesBeforeItAndKeepsTheRecord) {
+  // More than one read's worth of lines, the first and the last naming other sectors. The record
+  // is a link to a folder of its own, whose reads the fault library watches.
+  std::string record = "  21First\r\n";
+  while (record.size() < 6000) record += "  20" + kLongName + " " + kLongName + "\r\n";
+  record += "  22Last\r\n";
+  Prepare("");
+  const std::filesystem::path ui_dir = std::filesystem::path(RunDir()).parent_path() / "ui";
+  std::filesystem::create_directory(ui_dir);
+  testing::WriteFile((ui_dir / "ZORVASHI.UI").string(), record);
+  std::filesystem::remove(RunFile("ZORVASHI.UI"));
+  std::filesystem::create_symlink(ui_dir / "ZORVASHI.UI", RunFile("ZORVASHI.UI"));
+
+  const std::string report_path = (ui_dir.parent_path() / "fault-report").string();
+  const ProgramRun run = testing::RunWithFault(
+      "zorvunin", RunDir(), ui_dir.string() + "/",
+      testing::FaultPlan{testing::FaultOp::kRead, 2, testing::FaultKind::kError}, report_path);
+  ASSERT_TRUE(testing::ReadFaultReport(report_path).fired) << run.out;
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  EXPECT_TRUE(
+      HasLine(run, kOutMark + " Error Reading Uninstall data file ZORVASHI.UI; it is kept."))
+      << run.out;
+  EXPECT_EQ(Sector(21).NebulaName(), "First");
+  EXPECT_EQ(Sector(20).NebulaName(), kLongName.substr(0, 41));
+  EXPECT_EQ(Sector(22).NebulaName(), "Vosskendar C-5 Nebulae") << "read after the error";
+  EXPECT_EQ(ReadFile(RunFile("ZORVASHI.UI")), record);
+  EXPECT_EQ(User(2).InUse(), 0) << "the faction's records go all the same";
+  EXPECT_FALSE(RunFileExists("ZORVASHI.DAT"));
 }
 
 TEST_F(UninstallProgramTest, AnEmptyUninstallRecordRestoresNothingAndIsDeleted) {
