@@ -13,9 +13,6 @@
 namespace zorv {
 namespace {
 
-using testing::FaultKind;
-using testing::FaultOp;
-
 class FaultDailyTest : public testing::FaultLoopTest {
  protected:
   FaultDailyTest() {
@@ -32,18 +29,7 @@ class FaultDailyTest : public testing::FaultLoopTest {
 };
 
 TEST_F(FaultDailyTest, EveryFailedReadOrWriteStopsCleanly) {
-  const testing::FaultReport counted = Count("zorvashi");
-  ASSERT_GT(counted.reads, 0);
-  ASSERT_GT(counted.writes, 20);
-  const auto go_on = [&] { ExpectRunsOk("zorvashi"); };
-  int injected =
-      InjectEach("zorvashi", "", FaultOp::kRead, FaultKind::kError, counted.reads, 8, go_on);
-  injected +=
-      InjectEach("zorvashi", "", FaultOp::kWrite, FaultKind::kError, counted.writes, 12, go_on);
-  injected +=
-      InjectEach("zorvashi", "", FaultOp::kWrite, FaultKind::kShort, counted.writes, 6, go_on);
-  std::printf("zorvashi: %ld reads, %ld writes of game files; %d faults injected\n", counted.reads,
-              counted.writes, injected);
+  InjectEveryKind("zorvashi", "", 21, [&] { ExpectRunsOk("zorvashi"); });
 }
 
 }  // namespace

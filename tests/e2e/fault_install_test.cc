@@ -14,9 +14,6 @@
 namespace zorv {
 namespace {
 
-using testing::FaultKind;
-using testing::FaultOp;
-
 class FaultInstallTest : public testing::FaultLoopTest {
  protected:
   FaultInstallTest() {
@@ -37,18 +34,7 @@ class FaultInstallTest : public testing::FaultLoopTest {
 };
 
 TEST_F(FaultInstallTest, EveryFailedReadOrWriteStopsCleanly) {
-  const testing::FaultReport counted = Count("zorvinst", kAnswer);
-  ASSERT_GT(counted.reads, 0);
-  ASSERT_GT(counted.writes, 20);
-  const auto go_on = [&] { GoOn(); };
-  int injected =
-      InjectEach("zorvinst", kAnswer, FaultOp::kRead, FaultKind::kError, counted.reads, 8, go_on);
-  injected += InjectEach("zorvinst", kAnswer, FaultOp::kWrite, FaultKind::kError, counted.writes,
-                         12, go_on);
-  injected +=
-      InjectEach("zorvinst", kAnswer, FaultOp::kWrite, FaultKind::kShort, counted.writes, 6, go_on);
-  std::printf("zorvinst: %ld reads, %ld writes of game files; %d faults injected\n", counted.reads,
-              counted.writes, injected);
+  InjectEveryKind("zorvinst", kAnswer, 21, [&] { GoOn(); });
 }
 
 }  // namespace

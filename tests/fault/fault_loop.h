@@ -7,13 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "tests/fault/fault_run.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/settings_file.h"
 #include "tests/support/temp_dir.h"
+#include "tools/universe/universe.h"
 
 namespace zorv::testing {
 
@@ -61,6 +65,38 @@ class FaultLoopTest : public ::testing::Test {
         RunWithFault(program, RunDir(), GameDir(), FaultPlan{}, ReportPath(), input);
     EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
     return ReadFaultReport(ReportPath());
+  }
+
+  // A generated universe of 300 sectors with the faction installed and one day played, as the
+  // state a removal or a turn reset starts from.
+  void InstallAndPlayADay(uint32_t seed) {
+    UniverseOptions options;
+    options.seed = seed;
+    options.sectors = 300;
+    GenerateUniverse(options, GameDir());
+    ModuleSettings settings = PlayingSettings(GameDir());
+    settings.EnableSound = false;
+    settings.TurnsPerDay = 40;
+    WriteSettingsFile(RunFile("ZORVASHI.INI"), settings);
+    ExpectRunsOk("zorvinst", "45\n");
+    ExpectRunsOk("zorvashi");
+  }
+
+  // Counts the program's reads and writes (at least min_writes), then fails a spread of its
+  // reads, its writes and its writes cut short in turn, with `after` run on each state left.
+  void InjectEveryKind(const std::string& program, const std::string& input, long min_writes,
+                       const std::function<void()>& after) {
+    const FaultReport counted = Count(program, input);
+    ASSERT_GT(counted.reads, 0);
+    ASSERT_GE(counted.writes, min_writes);
+    int injected =
+        InjectEach(program, input, FaultOp::kRead, FaultKind::kError, counted.reads, 8, after);
+    injected +=
+        InjectEach(program, input, FaultOp::kWrite, FaultKind::kError, counted.writes, 12, after);
+    injected +=
+        InjectEach(program, input, FaultOp::kWrite, FaultKind::kShort, counted.writes, 6, after);
+    std::printf("%s: %ld reads, %ld writes of game files; %d faults injected\n", program.c_str(),
+                counted.reads, counted.writes, injected);
   }
 
   // For each sampled N up to count: a fresh copy, the faulty run and its checks, then `after`
