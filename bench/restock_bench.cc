@@ -29,12 +29,11 @@
 #include "core/hostdata/records.h"
 #include "core/runtime/console_sink.h"
 #include "core/session/session.h"
-#include "core/settings/ini_file.h"
-#include "core/settings/settings_table.h"
 #include "daily/daily_run.h"
 #include "daily/expansion.h"
 #include "daily/upkeep.h"
 #include "tests/daily/faction_universe.h"
+#include "tests/support/settings_file.h"
 #include "tools/universe/universe.h"
 
 namespace zorv {
@@ -140,7 +139,7 @@ class RestockDay {
     settings.PathToTW = (root_ / "game").string() + "/";
     settings.EnableLogging = false;
     settings.PlanetCreationOdds = 100;
-    daily::testing::WriteModuleSettings((root_ / "ZORVASHI.INI").string(), settings);
+    testing::WriteSettingsFile((root_ / "ZORVASHI.INI").string(), settings);
     WriteText("ZORVASHI.DAT", std::to_string(faction_.home_sector) + "\r\n" +
                                   std::to_string(faction_.corporation) + "\r\n");
     runtime_ = QuietRuntime();

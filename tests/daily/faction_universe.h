@@ -23,9 +23,8 @@
 #include "core/nav/warp_loader.h"
 #include "core/runtime/runtime.h"
 #include "core/session/session.h"
-#include "core/settings/ini_file.h"
-#include "core/settings/settings_table.h"
 #include "daily/daily_run.h"
+#include "tests/support/settings_file.h"
 #include "tools/universe/universe.h"
 
 namespace zorv::daily::testing {
@@ -34,24 +33,6 @@ struct FactionUniverseOptions {
   UniverseOptions universe;
   int marked_ships = 2;  // human ships that carry the faction's limpets
 };
-
-// The settings file as the editor writes it.
-inline void WriteModuleSettings(const std::string& path, const ModuleSettings& settings) {
-  IniWriter ini;
-  if (!ini.IniCreate(path)) throw std::runtime_error("cannot write " + path);
-  std::string_view section;
-  for (const SettingDescriptor& setting : SettingDescriptors()) {
-    if (setting.section != section) {
-      section = setting.section;
-      ini.IniWriteSection(section);
-    }
-    const std::string value = FormatSettingValue(settings, setting);
-    if (!value.empty() || setting.kind != SettingKind::kFighterMode) {
-      ini.IniWriteKey(setting.key, value);
-    }
-  }
-  if (!ini.IniClose()) throw std::runtime_error("cannot write " + path);
-}
 
 inline void WriteText(const std::string& path, const std::string& text) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -100,7 +81,7 @@ inline void InstallFactionUniverse(Runtime& runtime, const FactionUniverseOption
   }
   files.CloseGameFiles();
 
-  WriteModuleSettings(module_dir + "/ZORVASHI.INI", settings);
+  zorv::testing::WriteSettingsFile(module_dir + "/ZORVASHI.INI", settings);
   WriteText(module_dir + "/ZORVASHI.DAT",
             std::to_string(home) + "\r\n" + std::to_string(corporation) + "\r\n");
   WriteText(module_dir + "/MAXHOPS.DAT", " 45\r\n");
