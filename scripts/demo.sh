@@ -9,8 +9,9 @@
 #   --seed N      seed of the universe (2002)        --out DIR  where everything goes (demo)
 #   --no-build    use the programs already built     --bin DIR  where they are (build)
 #
-# ZORVASHI_SEED (2002 when unset) seeds the daily runs: day d runs with ZORVASHI_SEED + d, so the
-# same seed gives the same days. What the demo leaves in DIR:
+# ZORVASHI_SEED (2002 when unset) seeds the installation and the daily runs: the installer runs
+# with ZORVASHI_SEED, day d with ZORVASHI_SEED + d, so the same seed gives the same days. What
+# the demo leaves in DIR:
 #
 #   DIR/game/        the game's data directory
 #   DIR/run/         the module's folder: settings, log, navigation data, backups, each run's
@@ -80,7 +81,7 @@ sed "s|@GAME_DIR@|$game/|" "$repo/scripts/demo/ZORVASHI.INI" > "$run/ZORVASHI.IN
 echo
 echo "=== Installing the faction (the course-length question answered with 45)"
 code=0
-(cd "$run" && echo 45 | "$bin/zorvinst") > "$run/install.txt" 2>&1 || code=$?
+(cd "$run" && echo 45 | ZORVASHI_SEED="$run_seed" "$bin/zorvinst") > "$run/install.txt" 2>&1 || code=$?
 if [ "$code" -ne 0 ]; then
   echo "demo: zorvinst ended with exit code $code; its account is in $run/install.txt" >&2
   exit "$code"

@@ -31,14 +31,15 @@ struct ScriptRun {
   std::string err;
 };
 
+// An empty seed runs the demo with ZORVASHI_SEED unset, as the README's command does.
 ScriptRun RunDemo(const TempDir& temp, const std::string& out_dir, const std::string& seed) {
   const std::string bin = fs::path(testing::BuiltProgram("zorvashi")).parent_path().string();
   const std::string out_file = temp.File("demo.out");
   const std::string err_file = temp.File("demo.err");
-  const std::string command = "ZORVASHI_SEED=" + seed + " bash '" +
-                              (SourceDir() / "scripts/demo.sh").string() + "' --no-build --bin '" +
-                              bin + "' --sectors 300 --days 3 --out '" + out_dir + "' > '" +
-                              out_file + "' 2> '" + err_file + "'";
+  const std::string seeded = seed.empty() ? "env -u ZORVASHI_SEED" : "ZORVASHI_SEED=" + seed;
+  const std::string command = seeded + " bash '" + (SourceDir() / "scripts/demo.sh").string() +
+                              "' --no-build --bin '" + bin + "' --sectors 300 --days 3 --out '" +
+                              out_dir + "' > '" + out_file + "' 2> '" + err_file + "'";
   const int status = std::system(command.c_str());
   ScriptRun run;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -58,7 +59,7 @@ std::string Days(const std::string& out) {
 TEST(DemoTest, TheFactionPlaysItsDaysAndLeavesNothingBehind) {
   TempDir temp;
   const std::string out = temp.File("demo");
-  const ScriptRun run = RunDemo(temp, out, "31");
+  const ScriptRun run = RunDemo(temp, out, "");
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   for (const char* day : {"=== Day 1", "=== Day 2", "=== Day 3", "Faction records left: none"}) {
     EXPECT_NE(run.out.find(day), std::string::npos) << day << "\n" << run.out;
@@ -99,9 +100,15 @@ TEST(DemoTest, TheFactionPlaysItsDaysAndLeavesNothingBehind) {
   EXPECT_FALSE(fs::exists(out + "/run/ZORVASHI.DAT"));
 
   // The same seed gives the same days; another seed other days.
-  const ScriptRun again = RunDemo(temp, temp.File("again"), "31");
+  const ScriptRun again = RunDemo(temp, temp.File("again"), "");
   ASSERT_EQ(again.exit_code, 0) << again.err;
   EXPECT_EQ(Days(again.out), Days(run.out));
+  // Record for record, from the installation on (a ship's record also holds the time it was built).
+  for (const char* file : {"TWUSER.DAT", "TWPLAN.DAT", "TWSECT.DAT", "TWPORT.DAT", "TWCORP.DAT"}) {
+    EXPECT_EQ(ReadFile(temp.File("again") + "/snapshots/played/" + file),
+              ReadFile(out + "/snapshots/played/" + file))
+        << file;
+  }
   const ScriptRun other = RunDemo(temp, temp.File("other"), "32");
   ASSERT_EQ(other.exit_code, 0) << other.err;
   EXPECT_NE(Days(other.out), Days(run.out));
