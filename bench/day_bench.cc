@@ -8,8 +8,10 @@
 // limpet chases, their hunts and every encounter, with the account going to a console that shows
 // nothing and to the log, as in a real run.
 //
-// Arguments: TurnsPerDay, then the class the ships are upgraded to (BestShipClass): 16 is the
-// built-in (15 turns a warp), 2 the cheapest to move (2 turns a warp, the most warps a day).
+// Arguments: TurnsPerDay; the class the ships are upgraded to (BestShipClass): 16 is the
+// built-in (15 turns a warp), 2 the cheapest to move (2 turns a warp, the most warps a day); and
+// 1 for a disarmed universe, where no faction ship is lost and the players play the whole day
+// (on the generated universe as it is, the ships are soon lost to its defences).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -59,10 +61,10 @@ std::string Slurp(const std::filesystem::path& path) {
 // that every iteration starts from the same day.
 class BenchFaction {
  public:
-  BenchFaction(uint16_t turns_per_day, uint8_t best_class) {
+  BenchFaction(uint16_t turns_per_day, uint8_t best_class, bool disarmed) {
     root_ = std::filesystem::temp_directory_path() /
             ("zorv-day-bench-" + std::to_string(::getpid()) + "-" + std::to_string(turns_per_day) +
-             "-" + std::to_string(best_class));
+             "-" + std::to_string(best_class) + (disarmed ? "-disarmed" : ""));
     std::filesystem::create_directories(root_ / "game");
     std::filesystem::create_directories(root_ / "run");
     daily::testing::FactionUniverseOptions options;
@@ -71,6 +73,7 @@ class BenchFaction {
     options.universe.users = 999;
     options.universe.ships = 2000;
     options.universe.planets = 1000;
+    options.disarmed = disarmed;
     ModuleSettings settings;
     settings.DaysToRun = "1234567";
     settings.DaysToRestock = "";
@@ -126,7 +129,7 @@ double ShipsLost(daily::DailyRun& run) {
 void PlayersDay(benchmark::State& state) {
   const auto turns_per_day = static_cast<uint16_t>(state.range(0));
   const auto best_class = static_cast<uint8_t>(state.range(1));
-  const BenchFaction faction(turns_per_day, best_class);
+  const BenchFaction faction(turns_per_day, best_class, state.range(2) != 0);
   uint64_t seed = 0;
   double turns_used = 0;
   double ships_lost = 0;
@@ -152,10 +155,14 @@ void PlayersDay(benchmark::State& state) {
 }  // namespace zorv
 
 BENCHMARK(zorv::PlayersDay)
-    ->Args({250, 16})
-    ->Args({250, 2})
-    ->Args({32767, 16})
-    ->Args({32767, 2})
+    ->Args({250, 16, 0})
+    ->Args({250, 2, 0})
+    ->Args({32767, 16, 0})
+    ->Args({32767, 2, 0})
+    ->Args({250, 16, 1})
+    ->Args({250, 2, 1})
+    ->Args({32767, 16, 1})
+    ->Args({32767, 2, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -185,6 +185,8 @@ void AttackShips(EncounterState& state) {
   for (uint16_t s = 1; s <= state.run.files.max_ships(); ++s) {
     if (s == own) continue;
     state.ReleaseTimeSlice();
+    // A ship elsewhere is no target (IsTarget), and draws no cloak odds.
+    if (state.run.files.ShipElsewhere(s, state.sector_number)) continue;
     state.run.files.ReadShip(s, target.ship);
     if (!IsTarget(state, target.ship) || !Found(state, target.ship)) continue;
     target.number = s;

@@ -25,6 +25,7 @@ void FindPlanetsHere(EncounterState& state) {
   PlanetRecord planet;
   for (uint16_t number = 1; number <= state.run.files.max_planets(); ++number) {
     state.ReleaseTimeSlice();
+    if (state.run.files.PlanetElsewhere(number, state.sector_number)) continue;
     state.run.files.ReadPlanet(number, planet);
     if (planet.Sector() == state.sector_number) state.planets_here.push_back(number);
   }

@@ -73,6 +73,15 @@ class HostFiles {
   void WriteShip(int32_t number, const ShipRecord& ship);
   void ReadPlanet(int32_t number, PlanetRecord& planet);
   void WritePlanet(int32_t number, const PlanetRecord& planet);
+  // Whether the ship (planet) record is known without reading it to lie in another sector than
+  // `sector`, so that a scan for one sector may pass over it. False whenever it has to be read to
+  // tell: the read then fails or stops as any read does.
+  bool ShipElsewhere(int32_t number, uint16_t sector) const {
+    return Elsewhere(kShip, ShipRecord::kSector, number, sector);
+  }
+  bool PlanetElsewhere(int32_t number, uint16_t sector) const {
+    return Elsewhere(kPlanet, PlanetRecord::kSector, number, sector);
+  }
   void ReadPort(int32_t number, PortRecord& port);
   void WritePort(int32_t number, const PortRecord& port);
   void ReadSector(int32_t number, SectorRecord& sector);
@@ -105,6 +114,10 @@ class HostFiles {
   enum FileId { kUser, kShip, kMessage, kPlanet, kCorp, kPort, kSector, kJournal, kFileCount };
 
   RecordFile& file(FileId id) { return files_[id]; }
+  bool Elsewhere(FileId id, std::size_t sector_field, int32_t number, uint16_t sector) const {
+    uint16_t here;
+    return !Pending() && files_[id].PeekU16(number, sector_field, here) && here != sector;
+  }
   std::string PathOf(FileId id) const;
   // A failure that CheckIO has not taken yet: while there is one, every further operation is
   // skipped, as the game's file layer does.

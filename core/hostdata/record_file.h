@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hostdata/coding.h"
 #include "core/runtime/unique_fd.h"
 
 namespace zorv {
@@ -44,6 +45,18 @@ class RecordFile {
   int Read(int32_t number, uint8_t* record) const;
   // A write past the end extends the file; a failed write leaves the file as it was.
   int Write(int32_t number, const uint8_t* record);
+  // The 16-bit field at field_offset of a record held in memory, as Read would give it, without
+  // copying the record: what a scan needs to pass over the records it is not looking for (inline:
+  // a scan calls it for every record). False when Read would fail.
+  bool PeekU16(int32_t number, std::size_t field_offset, uint16_t& value) const {
+    const std::size_t offset = static_cast<std::size_t>(number) * record_size_;
+    if (!file_.valid() || number < 0 || offset + record_size_ > content_.size() ||
+        field_offset + 2 > record_size_) {
+      return false;
+    }
+    value = DecodeU16(content_.data() + offset + field_offset);
+    return true;
+  }
 
  private:
   int Load();

@@ -32,7 +32,36 @@ namespace zorv::daily::testing {
 struct FactionUniverseOptions {
   UniverseOptions universe;
   int marked_ships = 2;  // human ships that carry the faction's limpets
+  // Nothing in the universe can hurt a faction ship: no sector fighters or mines, planets and
+  // human ships without fighters, shields, Quasar cannons or photons. The faction players then
+  // play their whole day, every warp an encounter that finds nothing to fear.
+  bool disarmed = false;
 };
+
+// Takes away every defence and weapon that could destroy a faction ship.
+inline void Disarm(Universe& universe) {
+  for (SectorRecord& sector : universe.sectors) {
+    sector.SetFighters(0);
+    sector.SetArmidMines(0);
+    sector.SetLimpetMines(0);
+    sector.SetNavHazard(0);
+  }
+  for (PlanetRecord& planet : universe.planets) {
+    planet.SetFighters(0);
+    planet.SetPlanetaryShields(0);
+    planet.SetQuasarAtmosphere(0);
+    planet.SetQuasarSector(0);
+    planet.SetMilitaryReaction(0);
+  }
+  for (ShipRecord& ship : universe.ships) {
+    ship.SetFighters(0);
+    ship.SetShields(0);
+    ship.SetArmidMines(0);
+    ship.SetLimpetMines(0);
+    ship.SetPhotonMissiles(0);
+    ship.SetCorbomiteDevices(0);
+  }
+}
 
 inline void WriteText(const std::string& path, const std::string& text) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -46,7 +75,8 @@ inline void WriteText(const std::string& path, const std::string& text) {
 inline void InstallFactionUniverse(Runtime& runtime, const FactionUniverseOptions& options,
                                    ModuleSettings settings, const std::string& game_dir,
                                    const std::string& module_dir) {
-  const Universe universe = BuildUniverse(options.universe);
+  Universe universe = BuildUniverse(options.universe);
+  if (options.disarmed) Disarm(universe);
   WriteUniverse(universe, game_dir);
   const uint16_t home = universe.layout.nebulae.at(0).sectors.at(0);
 

@@ -219,5 +219,32 @@ TEST_F(RecordIoTest, ABreakStopsBeforeTheNextRecordIsWritten) {
   EXPECT_EQ(lines(), Lines{"\xAF Interrupted: stopping between records..."});
 }
 
+// A scan for one sector passes over the records known to lie elsewhere, and only those: a record
+// that would have to be read to tell (past the end of its file) is read, and fails as reads do.
+TEST_F(RecordIoTest, RecordsElsewhereAreKnownWithoutAReadAndFollowEveryWrite) {
+  universe.ships[3].SetSector(5);
+  universe.planets[4].SetSector(5);
+  HostFiles& files = Open();
+  EXPECT_FALSE(files.ShipElsewhere(3, 5));
+  EXPECT_TRUE(files.ShipElsewhere(3, 6));
+  EXPECT_FALSE(files.PlanetElsewhere(4, 5));
+  EXPECT_TRUE(files.PlanetElsewhere(4, 6));
+  EXPECT_TRUE(files.ShipElsewhere(4, 5)) << "an empty record lies in sector 0";
+
+  ShipRecord ship = universe.ships[3];
+  ship.SetSector(6);
+  files.WriteShip(3, ship);
+  EXPECT_TRUE(files.ShipElsewhere(3, 5));
+  EXPECT_FALSE(files.ShipElsewhere(3, 6));
+
+  const int32_t past_ships = RecordCountOf(PathOf("TWSHIP.DAT"), ShipRecord::kSize);
+  const int32_t past_planets = RecordCountOf(PathOf("TWPLAN.DAT"), PlanetRecord::kSize);
+  for (uint16_t sector : {0, 5, 65535}) {
+    EXPECT_FALSE(files.ShipElsewhere(past_ships, sector));
+    EXPECT_FALSE(files.PlanetElsewhere(past_planets, sector));
+    EXPECT_FALSE(files.ShipElsewhere(-1, sector));
+  }
+}
+
 }  // namespace
 }  // namespace zorv

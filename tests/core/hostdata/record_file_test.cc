@@ -164,5 +164,25 @@ TEST_F(RecordFileTest, ANegativeWriteIsRefused) {
   EXPECT_EQ(ReadFile(path_), std::string(kSize, '\x10'));
 }
 
+// A peek gives what a read would, for exactly the records a read would give.
+TEST_F(RecordFileTest, APeekGivesTheFieldAReadWouldGive) {
+  WriteFile(path_, ThreeRecordsAndAHalf());
+  RecordFile file("TEST.DAT", kSize);
+  uint16_t value = 0;
+  EXPECT_FALSE(file.PeekU16(0, 0, value)) << "not open";
+  ASSERT_EQ(file.Open(path_), io_error::kNone);
+  EXPECT_TRUE(file.PeekU16(1, 6, value));
+  EXPECT_EQ(value, 0x1111);
+  Record changed = Filled(0x12);
+  changed[6] = 0x34;
+  changed[7] = 0x02;
+  ASSERT_EQ(file.Write(2, changed.data()), io_error::kNone);
+  EXPECT_TRUE(file.PeekU16(2, 6, value));
+  EXPECT_EQ(value, 0x0234) << "little-endian, as written";
+  for (int32_t past : {3, 4, 1000000, -1}) EXPECT_FALSE(file.PeekU16(past, 0, value)) << past;
+  EXPECT_FALSE(file.PeekU16(0, kSize - 1, value)) << "a field beyond the record";
+  EXPECT_EQ(value, 0x0234);
+}
+
 }  // namespace
 }  // namespace zorv
