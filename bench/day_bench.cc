@@ -10,8 +10,9 @@
 //
 // Arguments: TurnsPerDay; the class the ships are upgraded to (BestShipClass): 16 is the
 // built-in (15 turns a warp), 2 the cheapest to move (2 turns a warp, the most warps a day); and
-// 1 for a disarmed universe, where no faction ship is lost and the players play the whole day
-// (on the generated universe as it is, the ships are soon lost to its defences).
+// 1 for a disarmed universe (and no ports or planets destroyed, whose hazards would hurt), where
+// no faction ship is lost and the players play the whole day (on the generated universe as it
+// is, the ships are soon lost to its defences).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -81,6 +82,9 @@ class BenchFaction {
     settings.ANSIInLog = false;
     settings.TurnsPerDay = turns_per_day;
     settings.BestShipClass = best_class;
+    // Destroyed ports and planets leave hazards that would soon end a weak ship's day.
+    settings.AllowPortDestruction = !disarmed;
+    settings.AllowDestroyPlanets = !disarmed;
     const auto runtime = QuietRuntime(1);
     daily::testing::InstallFactionUniverse(*runtime, options, settings, Game(), Run());
     // A first session computes the space lanes, so that no iteration does.
