@@ -200,11 +200,16 @@ SessionOptions InstallSessionOptions(std::string module_dir) {
   return options;
 }
 
-int RunInstallProgram(Runtime& runtime, const SessionOptions& options) {
+int RunInstallProgram(Runtime& runtime, SessionOptions options) {
+  // A run refused because a faction is installed adds its lines to the log of that faction's days
+  // instead of starting the log afresh: a second installer by mistake must not wipe it.
+  const bool installed =
+      UninstallRecordPresent(ModuleFolder(options.module_dir).Path(kUninstallFileName));
+  if (installed) options.fresh_log = false;
   Session session(runtime, options);
   session.Start();
   session.ConfineOutputBelowBanner();
-  if (UninstallRecordPresent(session.folder().Path(kUninstallFileName))) {
+  if (installed) {
     ReportInstalled(session.out());
     StopProgram(exit_code::kFailure);
   }

@@ -17,10 +17,10 @@ SessionOptions InstallSessionOptions(std::string module_dir = {});
 
 // The whole installer on a runtime: refused while ZORVASHI.UI exists, the space lanes loaded,
 // the records checked, ZORVASHI.DAT started, the territory converted and the faction created.
-// A stop before the first game record is changed takes back the ZORVASHI.UI and ZORVASHI.DAT
-// that this run created, so that the installer can simply be run again. Returns the exit code or
-// stops with one.
-int RunInstallProgram(Runtime& runtime, const SessionOptions& options = InstallSessionOptions());
+// A refused run appends to the log rather than starting it afresh. A stop before the first game
+// record is changed takes back the ZORVASHI.UI and ZORVASHI.DAT that this run created, so that
+// the installer can simply be run again. Returns the exit code or stops with one.
+int RunInstallProgram(Runtime& runtime, SessionOptions options = InstallSessionOptions());
 
 }  // namespace zorv::install
 

@@ -249,6 +249,7 @@ TEST_F(InstallProgramTest, AnExistingUninstallRecordRefusesTheInstallation) {
   Prepare();
   const auto before = Snapshot(GameDir());
   for (bool folder : {false, true}) {
+    testing::WriteFile(RunFile("ZORVASHI.LOG"), "the faction's days\r\n");
     std::filesystem::remove_all(RunFile("ZORVASHI.UI"));
     if (folder) {
       std::filesystem::create_directory(RunFile("ZORVASHI.UI"));
@@ -267,6 +268,9 @@ TEST_F(InstallProgramTest, AnExistingUninstallRecordRefusesTheInstallation) {
     EXPECT_TRUE(RunFileExists("ZORVASHI.UI"));
     EXPECT_FALSE(RunFileExists("ZORVASHI.DAT"));
     EXPECT_FALSE(Has(run, "Finding the major space lanes")) << "no game file was opened";
+    const std::string log = ReadFile(RunFile("ZORVASHI.LOG"));
+    EXPECT_EQ(log.rfind("the faction's days\r\n", 0), 0u) << "the log is kept";
+    EXPECT_NE(log.find("Use zorvunin to remove"), std::string::npos) << log;
   }
 }
 
