@@ -57,11 +57,9 @@ bool RemoveWithRecord(const Removal& removal, const std::string& path) {
   return read_whole;
 }
 
-// The run lock goes too: this run still holds it, and a program started after the unlink finds no
-// installation.
 void DeleteModuleFiles(const ModuleFolder& folder) {
-  for (std::string_view name : {kLaneFileName, kHopsFileName, kPortFileName,
-                                std::string_view(kInstallRecordFileName), kLockFileName}) {
+  for (std::string_view name :
+       {kLaneFileName, kHopsFileName, kPortFileName, std::string_view(kInstallRecordFileName)}) {
     (void)::unlink(folder.Path(name).c_str());
   }
 }
@@ -94,6 +92,9 @@ int RunUninstallProgram(Runtime& runtime, const SessionOptions& options) {
   session.out().Line(Red(Mark()) + LightRed(kFactionCorpName) +
                      Red(" has been removed from this universe..."));
   session.Finish();
+  // The run lock goes last, when this run writes nothing more: it still holds the lock, and a
+  // program that starts after the unlink finds no installation.
+  (void)::unlink(session.folder().Path(kLockFileName).c_str());
   return exit_code::kOk;
 }
 
