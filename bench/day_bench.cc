@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/quiet_runtime.h"
 #include "core/faction/faction_player.h"
 #include "core/runtime/runtime.h"
 #include "daily/players.h"
@@ -33,16 +34,7 @@
 namespace zorv {
 namespace {
 
-class NullSink : public ConsoleSink {};
-
-std::unique_ptr<Runtime> QuietRuntime(uint64_t seed) {
-  RuntimeOptions options;
-  options.sink = std::make_unique<NullSink>();
-  options.clock = std::make_unique<SystemClock>();
-  options.seed = seed;
-  options.input_fd = ::open("/dev/null", O_RDONLY);
-  return std::make_unique<Runtime>(std::move(options));
-}
+using bench::QuietRuntime;
 
 const char* const kGameFiles[] = {"TWCFIG.DAT", "TWUSER.DAT", "TWSHIP.DAT",
                                   "TWPLAN.DAT", "TWPORT.DAT", "TWSECT.DAT",

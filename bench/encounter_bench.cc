@@ -24,16 +24,16 @@
 #include <utility>
 #include <vector>
 
+#include "bench/quiet_runtime.h"
 #include "core/faction/faction_data.h"
 #include "core/hostdata/host_files.h"
 #include "core/runtime/runtime.h"
 #include "core/session/session.h"
-#include "core/settings/ini_file.h"
 #include "core/settings/module_settings.h"
-#include "core/settings/settings_table.h"
 #include "daily/daily_run.h"
 #include "daily/encounter.h"
 #include "daily/player_in_play.h"
+#include "tests/support/settings_file.h"
 #include "tools/universe/universe.h"
 
 namespace zorv::daily {
@@ -41,22 +41,6 @@ namespace {
 
 constexpr uint16_t kCorporation = 1;
 constexpr OwnerCode kFaction = -11;
-
-class NullSink : public ConsoleSink {};
-
-void WriteSettings(const std::string& path, const ModuleSettings& settings) {
-  IniWriter ini;
-  if (!ini.IniCreate(path)) throw std::runtime_error("cannot write " + path);
-  std::string_view section;
-  for (const SettingDescriptor& setting : SettingDescriptors()) {
-    if (setting.section != section) ini.IniWriteSection(section = setting.section);
-    const std::string value = FormatSettingValue(settings, setting);
-    if (!value.empty() || setting.kind != SettingKind::kFighterMode) {
-      ini.IniWriteKey(setting.key, value);
-    }
-  }
-  if (!ini.IniClose()) throw std::runtime_error("cannot write " + path);
-}
 
 // The last two sectors that no ship and no planet of the universe stands in, above FedSpace.
 std::pair<uint16_t, uint16_t> EmptySectorsOf(const Universe& universe) {
@@ -101,15 +85,10 @@ class BenchRun {
     settings.MineDropOdds = 15;
     settings.MaxFightersToDrop = 100;
     settings.MaxMinesToDrop = 10;
-    WriteSettings((root_ / "ZORVASHI.INI").string(), settings);
+    testing::WriteSettingsFile((root_ / "ZORVASHI.INI").string(), settings);
     std::ofstream((root_ / "ZORVASHI.DAT").string()) << "20\r\n" << kCorporation << "\r\n";
 
-    RuntimeOptions runtime_options;
-    runtime_options.sink = std::make_unique<NullSink>();
-    runtime_options.clock = std::make_unique<SystemClock>();
-    runtime_options.seed = 1;
-    runtime_options.input_fd = ::open("/dev/null", O_RDONLY);
-    runtime_ = std::make_unique<Runtime>(std::move(runtime_options));
+    runtime_ = bench::QuietRuntime();
     SessionOptions session_options;
     session_options.read_install_record = true;
     session_options.module_dir = root_.string();

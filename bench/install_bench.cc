@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/quiet_runtime.h"
 #include "core/runtime/program.h"
 #include "core/runtime/runtime.h"
 #include "core/settings/ini_file.h"
@@ -23,18 +24,9 @@
 namespace zorv {
 namespace {
 
+using bench::QuietRuntime;
+
 namespace fs = std::filesystem;
-
-class NullSink : public ConsoleSink {};
-
-std::unique_ptr<Runtime> QuietRuntime() {
-  RuntimeOptions options;
-  options.sink = std::make_unique<NullSink>();
-  options.clock = std::make_unique<SystemClock>();
-  options.seed = 1;
-  options.input_fd = ::open("/dev/null", O_RDONLY);
-  return std::make_unique<Runtime>(std::move(options));
-}
 
 struct BenchFolders {
   fs::path root;

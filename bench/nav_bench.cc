@@ -28,6 +28,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/quiet_runtime.h"
 #include "core/hostdata/host_files.h"
 #include "core/nav/course_search.h"
 #include "core/nav/lane_finder.h"
@@ -42,6 +43,8 @@
 
 namespace zorv {
 namespace {
+
+using bench::QuietRuntime;
 
 constexpr uint64_t kSeed = 2024;
 
@@ -73,17 +76,6 @@ const BenchUniverse& UniverseOf(int sectors, bool cut_off = false) {
     slot->warps.SetWarps(s, entry);
   }
   return *slot;
-}
-
-class NullSink : public ConsoleSink {};
-
-std::unique_ptr<Runtime> QuietRuntime() {
-  RuntimeOptions options;
-  options.sink = std::make_unique<NullSink>();
-  options.clock = std::make_unique<SystemClock>();
-  options.seed = 1;
-  options.input_fd = ::open("/dev/null", O_RDONLY);
-  return std::make_unique<Runtime>(std::move(options));
 }
 
 using Leg = std::pair<uint16_t, uint16_t>;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/quiet_runtime.h"
 #include "core/faction/faction_data.h"
 #include "core/hostdata/records.h"
 #include "core/runtime/console_sink.h"
@@ -39,21 +40,12 @@
 namespace zorv {
 namespace {
 
+using bench::QuietRuntime;
+
 constexpr uint64_t kSeed = 2024;
 constexpr int kSectors = 5000;
 constexpr int kPlanetRecordsLeftFree = 10;
 constexpr int kForeignPlanetsInTerritory = 5;
-
-class NullSink : public ConsoleSink {};
-
-std::unique_ptr<Runtime> QuietRuntime() {
-  RuntimeOptions options;
-  options.sink = std::make_unique<NullSink>();
-  options.clock = std::make_unique<SystemClock>();
-  options.seed = 1;
-  options.input_fd = ::open("/dev/null", O_RDONLY);
-  return std::make_unique<Runtime>(std::move(options));
-}
 
 uint16_t FreeCorporation(const Universe& u) {
   for (uint16_t c = 1; c <= kMaxCorporations; ++c) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/quiet_runtime.h"
 #include "core/runtime/console_sink.h"
 #include "core/runtime/runtime.h"
 #include "core/settings/module_settings.h"
@@ -19,21 +20,12 @@
 namespace zorv {
 namespace {
 
+using bench::QuietRuntime;
+
 const char kSettings[] =
     "[GLOBAL]\r\nPathToTW=/srv/bbs/tw2002/\r\nRegisteredTo=Bench\r\n"
     "[MISCELLANEOUS]\r\nKillMessages=TRUE\r\nAllowAllToPlay=5\r\nTurnsPerDay=250\r\n"
     "DaysToRun=1234567\r\nDaysToRestock=17\r\n";
-
-class NullSink : public ConsoleSink {};
-
-std::unique_ptr<Runtime> QuietRuntime() {
-  RuntimeOptions options;
-  options.sink = std::make_unique<NullSink>();
-  options.clock = std::make_unique<SystemClock>();
-  options.seed = 1;
-  options.input_fd = ::open("/dev/null", O_RDONLY);
-  return std::make_unique<Runtime>(std::move(options));
-}
 
 class SettingsFile {
  public:
