@@ -24,6 +24,7 @@
 #include "core/settings/module_settings.h"
 #include "daily/daily_run.h"
 #include "daily/player_in_play.h"
+#include "tests/support/game_folders.h"
 #include "tests/support/mini_universe.h"
 #include "tests/support/settings_file.h"
 #include "tests/support/stop_capture.h"
@@ -41,11 +42,9 @@ using zorv::testing::ReadRecordAt;
 using zorv::testing::RecordCountOf;
 using zorv::testing::WriteFile;
 
-class DailyFixture : public ::testing::Test {
+class DailyFixture : public ::testing::Test, public zorv::testing::GameFolders {
  protected:
   explicit DailyFixture(MiniUniverseSize size = {}) : universe(size) {
-    std::filesystem::create_directory(tmp_.path() / "game");
-    std::filesystem::create_directory(tmp_.path() / "run");
     universe.LinkChain();
     settings = zorv::testing::PlayingSettings(GameDir());
   }
@@ -147,30 +146,6 @@ class DailyFixture : public ::testing::Test {
   // The run's log, which the fixture's settings keep free of colour sequences.
   std::string Log() const { return ReadFile(RunFile("ZORVASHI.LOG")); }
 
-  UserRecord User(int n) const { return ReadRecordAt<UserRecord>(GameFile("TWUSER.DAT"), n); }
-  ShipRecord Ship(int n) const { return ReadRecordAt<ShipRecord>(GameFile("TWSHIP.DAT"), n); }
-  PlanetRecord Planet(int n) const { return ReadRecordAt<PlanetRecord>(GameFile("TWPLAN.DAT"), n); }
-  SectorRecord Sector(int n) const { return ReadRecordAt<SectorRecord>(GameFile("TWSECT.DAT"), n); }
-  PortRecord Port(int n) const { return ReadRecordAt<PortRecord>(GameFile("TWPORT.DAT"), n); }
-  CorpRecord Corp(int n) const { return ReadRecordAt<CorpRecord>(GameFile("TWCORP.DAT"), n); }
-  MessageRecord Message(int n) const {
-    return ReadRecordAt<MessageRecord>(GameFile("TWSMF.DAT"), n);
-  }
-  // The daily journal's lines, first to last.
-  std::vector<std::string> Journal() const {
-    std::vector<std::string> texts;
-    const int count = RecordCountOf(GameFile("TWOPENG.DAT"), JournalRecord::kSize);
-    for (int n = 0; n < count; ++n) {
-      texts.push_back(ReadRecordAt<JournalRecord>(GameFile("TWOPENG.DAT"), n).Text());
-    }
-    return texts;
-  }
-
-  std::string GameDir() const { return (tmp_.path() / "game").string() + "/"; }
-  std::string RunDir() const { return (tmp_.path() / "run").string(); }
-  std::string GameFile(const std::string& name) const { return GameDir() + name; }
-  std::string RunFile(const std::string& name) const { return RunDir() + "/" + name; }
-
   MiniUniverse universe;
   ModuleSettings settings;
   uint16_t home_sector = 15;
@@ -186,7 +161,6 @@ class DailyFixture : public ::testing::Test {
     return text;
   }
 
-  zorv::testing::TempDir tmp_;
   zorv::testing::TestRuntime runtime_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<DailyRun> run_;

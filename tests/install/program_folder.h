@@ -16,6 +16,7 @@
 #include "core/faction/faction_data.h"
 #include "core/hostdata/owner_code.h"
 #include "core/settings/module_settings.h"
+#include "tests/support/game_folders.h"
 #include "tests/support/mini_universe.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/settings_file.h"
@@ -26,11 +27,9 @@ namespace zorv::testing {
 // "»" as the programs write it to a terminal or a pipe (UTF-8).
 inline const std::string kOutMark = "\u00BB";
 
-class ProgramFolderTest : public ::testing::Test {
+class ProgramFolderTest : public ::testing::Test, public GameFolders {
  public:
   explicit ProgramFolderTest(MiniUniverseSize size = {}) : universe(size) {
-    std::filesystem::create_directory(tmp_.path() / "game");
-    std::filesystem::create_directory(tmp_.path() / "run");
     settings = PlayingSettings(GameDir());
   }
 
@@ -98,39 +97,12 @@ class ProgramFolderTest : public ::testing::Test {
     return files;
   }
 
-  UserRecord User(int n) const { return ReadRecordAt<UserRecord>(GameFile("TWUSER.DAT"), n); }
-  ShipRecord Ship(int n) const { return ReadRecordAt<ShipRecord>(GameFile("TWSHIP.DAT"), n); }
-  PlanetRecord Planet(int n) const { return ReadRecordAt<PlanetRecord>(GameFile("TWPLAN.DAT"), n); }
-  SectorRecord Sector(int n) const { return ReadRecordAt<SectorRecord>(GameFile("TWSECT.DAT"), n); }
-  CorpRecord Corp(int n) const { return ReadRecordAt<CorpRecord>(GameFile("TWCORP.DAT"), n); }
-  GameConfigRecord Config() const {
-    return ReadRecordAt<GameConfigRecord>(GameFile("TWCFIG.DAT"), 0);
-  }
-  MessageRecord Message(int n) const {
-    return ReadRecordAt<MessageRecord>(GameFile("TWSMF.DAT"), n);
-  }
-  std::vector<std::string> Journal() const {
-    std::vector<std::string> texts;
-    const int count = RecordCountOf(GameFile("TWOPENG.DAT"), JournalRecord::kSize);
-    for (int n = 0; n < count; ++n) {
-      texts.push_back(ReadRecordAt<JournalRecord>(GameFile("TWOPENG.DAT"), n).Text());
-    }
-    return texts;
-  }
-
-  std::string GameDir() const { return (tmp_.path() / "game").string() + "/"; }
-  std::string RunDir() const { return (tmp_.path() / "run").string(); }
-  std::string GameFile(const std::string& name) const { return GameDir() + name; }
-  std::string RunFile(const std::string& name) const { return RunDir() + "/" + name; }
   bool RunFileExists(const std::string& name) const {
     return std::filesystem::exists(std::filesystem::symlink_status(RunFile(name)));
   }
 
   MiniUniverse universe;
   ModuleSettings settings;
-
- private:
-  TempDir tmp_;
 };
 
 }  // namespace zorv::testing
